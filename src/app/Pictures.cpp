@@ -1,0 +1,101 @@
+#include "Pictures.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Pictures {
+namespace {
+
+QPixmap canvas(int size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A handset seen from the side, filling the unit square scaled to `size`.
+QPainterPath handset(qreal size)
+{
+    QPainterPath path;
+    const qreal s = size;
+    path.moveTo(0.18 * s, 0.10 * s);
+    path.cubicTo(0.05 * s, 0.22 * s, 0.10 * s, 0.55 * s, 0.40 * s, 0.78 * s);
+    path.cubicTo(0.60 * s, 0.93 * s, 0.82 * s, 0.96 * s, 0.90 * s, 0.84 * s);
+    path.lineTo(0.74 * s, 0.66 * s);
+    path.lineTo(0.60 * s, 0.74 * s);
+    path.cubicTo(0.48 * s, 0.66 * s, 0.34 * s, 0.52 * s, 0.28 * s, 0.40 * s);
+    path.lineTo(0.36 * s, 0.26 * s);
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap badge(int size, const QColor &fill, const QColor &mark, bool cross)
+{
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    p.setPen(QPen(fill.darker(140), s / 16.0));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(0.5, 0.5, s - 1, s - 1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    p.translate(s * 0.18, s * 0.18);
+    p.drawPath(handset(s * 0.64));
+    if (cross) {
+        p.resetTransform();
+        p.setPen(QPen(mark, s / 9.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.22, s * 0.78), QPointF(s * 0.78, s * 0.22));
+    }
+    return pixmap;
+}
+
+QPixmap trayPixmap(int size, LinkIndicators::TrayImage image)
+{
+    switch (image) {
+    case LinkIndicators::TrayImage::Disconnected:
+        return badge(size, QColor(0xC6, 0x28, 0x28), Qt::white, true);
+    case LinkIndicators::TrayImage::Ringing:
+        return badge(size, QColor(0xF9, 0xC8, 0x0E), QColor(0x33, 0x33, 0x33), false);
+    case LinkIndicators::TrayImage::ExchangeLinkLost:
+        return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
+    case LinkIndicators::TrayImage::Normal:
+        break;
+    }
+    return badge(size, QColor(0x1E, 0x6F, 0xB8), Qt::white, false);
+}
+
+} // namespace
+
+QIcon applicationIcon()
+{
+    return trayIcon(LinkIndicators::TrayImage::Normal);
+}
+
+QIcon trayIcon(LinkIndicators::TrayImage image)
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(trayPixmap(size, image));
+    return icon;
+}
+
+QPixmap connectedIcon(int size)
+{
+    return badge(size, QColor(0x2E, 0x9D, 0x3A), Qt::white, false);
+}
+
+QPixmap disconnectedIcon(int size)
+{
+    return badge(size, QColor(0xC6, 0x28, 0x28), Qt::white, true);
+}
+
+QPixmap exchangeLinkLostIcon(int size)
+{
+    return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
+}
+
+} // namespace Pictures
