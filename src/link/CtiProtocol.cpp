@@ -104,6 +104,10 @@ void CtiProtocol::processBlock(QByteArray &block)
     const char *end = cursor + qstrnlen(cursor, size_t(block.size()));
 
     while (cursor && cursor < end && *cursor != '\0') {
+        // A handler or a refused login may have closed the connection: the rest
+        // of the block belongs to a connection that no longer exists.
+        if (m_transport && !m_transport->isConnected())
+            break;
         const qsizetype remaining = end - cursor;
 
         if (remaining >= 5 && std::memcmp(cursor, kError, 5) == 0) {
