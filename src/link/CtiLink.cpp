@@ -35,6 +35,7 @@ CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
 {
     m_protocol.setTransport(&m_transport);
     m_keepAlive.setInterval(kKeepAliveIntervalMs);
+    m_keepAlive.setTimerType(Qt::PreciseTimer);
 
     const QByteArray domain = qgetenv("OSTREL_VENDOR_DOMAIN");
     m_vendorDomain = domain.isEmpty() ? kDefaultVendorDomain : QString::fromUtf8(domain);
@@ -235,6 +236,14 @@ void CtiLink::klientError(QAbstractSocket::SocketError error)
     logInfo("Koniec obsługi błędu");
     m_connectCaption = okno("Połącz");
     setConnectButton(m_connectCaption, true);
+}
+
+void CtiLink::showLoggedIn()
+{
+    setStatusText(okno("Zalogowany"));
+    setPasswordChangeEnabled(true);
+    setConnectButton(okno("Rozłącz"), true);
+    m_state.setLinkState(LinkState::ZALOGOWANY);
 }
 
 void CtiLink::ZegarSprPolTimer()

@@ -87,6 +87,10 @@ public:
     bool passwordChangeEnabled() const { return m_passwordChangeEnabled; }
     bool vendorNetworkMode() const { return m_vendorNetworkMode; }
 
+    // An accepted login reply: "Zalogowany", the password change and "Rozłącz"
+    // become available and the link is logged in.
+    void showLoggedIn();
+
     // The user's actions and the timers.
     void GuzikPolaczClick();
     void ZegarSprPolTimer();
