@@ -1,0 +1,177 @@
+// The main window's part of the link: the connection fields, the connect button,
+// the status label, the indicators and the debug window's toggle.
+
+#include "app/RegistryToolbox.h"
+#include "app/TFormDebug.h"
+#include "app/TOkno.h"
+#include "support/RecordingMessageBoxes.h"
+#include "support/ScriptedPeer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsConnectingToTheStoredServer();
+    void editedFieldIsPendingUntilEnter();
+    void addressFieldTakesOnlyDigitsAndDots();
+    void portZeroBecomesDefault();
+    void pendingFieldsTakeEffectOnConnect();
+    void indicatorsShowTheLink();
+    void debugWindowOnlyInVendorNetwork();
+
+private:
+    QTemporaryDir m_settingsDir;
+    ScriptedPeer m_peer;
+    std::unique_ptr<RecordingMessageBoxes> m_boxes;
+    std::unique_ptr<TFormDebug> m_debug;
+    std::unique_ptr<TOkno> m_okno;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    qputenv("OSTREL_SETTINGS_DIR", m_settingsDir.path().toLocal8Bit());
+    qputenv("OSTREL_VENDOR_DOMAIN", "never.invalid");
+    QVERIFY(m_peer.listen());
+}
+
+void tst_MainWindow::init()
+{
+    // Every window starts against the scripted peer, never the built-in default address.
+    RegistryToolbox settings;
+    settings.writeString(QStringLiteral("Serwer"), QStringLiteral("127.0.0.1"));
+    settings.writeString(QStringLiteral("port_tcp"), QString::number(m_peer.port()));
+    m_boxes = std::make_unique<RecordingMessageBoxes>();
+    m_debug = std::make_unique<TFormDebug>();
+    m_okno = std::make_unique<TOkno>(m_debug.get());
+    m_okno->show();
+}
+
+void tst_MainWindow::cleanup()
+{
+    m_okno.reset();
+    m_debug.reset();
+    m_boxes.reset();
+}
+
+void tst_MainWindow::startsConnectingToTheStoredServer()
+{
+    const int before = m_peer.connectionCount();
+    QCOMPARE(m_okno->serverField()->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(m_okno->portField()->text(), QString::number(m_peer.port()));
+    QVERIFY(m_peer.waitForConnections(before + 1));
+    // No login stored: the user is asked to fill it in and the link waits connected.
+    QTRY_COMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_okno->link().state(), LinkState::PODLACZONY);
+    QCOMPARE(m_okno->statusLabel()->text(), QStringLiteral("Łączenie..."));
+}
+
+void tst_MainWindow::editedFieldIsPendingUntilEnter()
+{
+    QLineEdit *field = m_okno->serverField();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("127.0.0.2"));
+    QVERIFY(TOkno::isPending(field));
+    QCOMPARE(field->palette().color(QPalette::Base), TOkno::kPendingColour);
+    QCOMPARE(m_okno->link().serverAddress(), QStringLiteral("127.0.0.1"));
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!TOkno::isPending(field));
+    QCOMPARE(m_okno->link().serverAddress(), QStringLiteral("127.0.0.2"));
+    RegistryToolbox settings;
+    QCOMPARE(settings.readString(QStringLiteral("Serwer"), QString()), QStringLiteral("127.0.0.2"));
+}
+
+void tst_MainWindow::addressFieldTakesOnlyDigitsAndDots()
+{
+    QLineEdit *field = m_okno->serverField();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("12a.b3 4"));
+    QCOMPARE(field->text(), QStringLiteral("12.34"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("12.3"));
+}
+
+void tst_MainWindow::portZeroBecomesDefault()
+{
+    QLineEdit *field = m_okno->portField();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("0"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("1000"));
+    QCOMPARE(m_okno->link().serverPort(), quint16(1000));
+    RegistryToolbox settings;
+    QCOMPARE(settings.readString(QStringLiteral("port_tcp"), QString()), QStringLiteral("1000"));
+}
+
+void tst_MainWindow::pendingFieldsTakeEffectOnConnect()
+{
+    CtiLink &link = m_okno->link();
+    QTRY_COMPARE(link.state(), LinkState::PODLACZONY);
+
+    // Disconnect, type a login and a password, and connect again with the button.
+    link.showLoggedIn();
+    QTest::mouseClick(m_okno->connectButton(), Qt::LeftButton);
+    QTRY_COMPARE(link.state(), LinkState::ROZLACZONY);
+    QCOMPARE(m_okno->connectButton()->text(), QStringLiteral("Połącz"));
+
+    QTest::keyClicks(m_okno->loginField(), QStringLiteral("jan"));
+    QTest::keyClicks(m_okno->passwordField(), QStringLiteral("tajne"));
+    QVERIFY(TOkno::isPending(m_okno->loginField()));
+    const int before = m_peer.connectionCount();
+    QTest::mouseClick(m_okno->connectButton(), Qt::LeftButton);
+    QVERIFY(!TOkno::isPending(m_okno->loginField()));
+    QVERIFY(!TOkno::isPending(m_okno->passwordField()));
+    QCOMPARE(link.login(), QStringLiteral("jan"));
+    QVERIFY(m_peer.waitForConnections(before + 1));
+    QTRY_COMPARE(link.state(), LinkState::LOGOWANIE);
+}
+
+void tst_MainWindow::indicatorsShowTheLink()
+{
+    QLabel *connected = m_okno->findChild<QLabel *>(QStringLiteral("IcoPol"));
+    QLabel *disconnected = m_okno->findChild<QLabel *>(QStringLiteral("IcoRoz"));
+    QVERIFY(connected && disconnected);
+    QTRY_COMPARE(m_okno->link().state(), LinkState::PODLACZONY);
+    m_okno->ZegarTimer();
+    QVERIFY(connected->isVisibleTo(m_okno.get()));
+    QVERIFY(!disconnected->isVisibleTo(m_okno.get()));
+
+    m_okno->link().socket().abort();
+    QTRY_COMPARE(m_okno->link().state(), LinkState::ROZLACZONY);
+    m_okno->ZegarTimer();
+    const bool first = disconnected->isVisibleTo(m_okno.get());
+    m_okno->ZegarTimer();
+    QVERIFY(disconnected->isVisibleTo(m_okno.get()) != first);
+    QVERIFY(!connected->isVisibleTo(m_okno.get()));
+}
+
+void tst_MainWindow::debugWindowOnlyInVendorNetwork()
+{
+    QLabel *name = m_okno->findChild<QLabel *>(QStringLiteral("NazwaProgramu"));
+    QVERIFY(name);
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QVERIFY(!m_debug->isVisible());
+
+    m_okno->link().setVendorNetworkMode(true);
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QVERIFY(m_debug->isVisible());
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QVERIFY(!m_debug->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
