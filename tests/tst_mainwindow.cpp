@@ -44,7 +44,6 @@ void tst_MainWindow::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
     qputenv("OSTREL_SETTINGS_DIR", m_settingsDir.path().toLocal8Bit());
-    qputenv("OSTREL_VENDOR_DOMAIN", "never.invalid");
     QVERIFY(m_peer.listen());
 }
 
@@ -56,7 +55,7 @@ void tst_MainWindow::init()
     settings.writeString(QStringLiteral("port_tcp"), QString::number(m_peer.port()));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
     m_debug = std::make_unique<TFormDebug>();
-    m_okno = std::make_unique<TOkno>(m_debug.get());
+    m_okno = std::make_unique<TOkno>(TOkno::StartUp{m_debug.get()});
     m_okno->show();
 }
 

@@ -18,13 +18,11 @@ Serwer=$SERVER
 port_tcp=$PORT
 WlacLogz=1
 WlaczLog=1
+VendorDomain=localhost
 INI
 fi
 
 export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
-# The debug window opens with a double click on the program name when the
-# server's reverse name ends in this domain.
-export OSTREL_VENDOR_DOMAIN=${OSTREL_VENDOR_DOMAIN:-localhost}
 cd "$DEMO_DIR/logs"
 
 echo "demo: settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"

@@ -6,22 +6,57 @@
 
 namespace {
 
-QString normalisedKey(const QString &keyPath)
+QStringList keyParts(const QString &keyPath)
 {
     QString key = keyPath;
     key.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QStringList parts = key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!parts.isEmpty() && parts.first().compare(QLatin1String("software"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
-    return parts.join(QLatin1Char('/'));
+    return parts;
+}
+
+// A key's file is named after its first three parts below "software" (maker,
+// product, program); deeper parts are sections of that file.
+constexpr int kFileDepth = 3;
+
+QString fileKey(const QStringList &parts)
+{
+    return parts.mid(0, kFileDepth).join(QLatin1Char('/'));
+}
+
+QString groupOf(const QStringList &parts)
+{
+    return parts.mid(kFileDepth).join(QLatin1Char('/'));
+}
+
+QString joinGroup(const QString &group, const QString &sub)
+{
+    QString s = sub;
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    if (group.isEmpty())
+        return s;
+    return s.isEmpty() ? group : group + QLatin1Char('/') + s;
 }
 
 } // namespace
 
-RegistryToolbox::RegistryToolbox(const QString &keyPath, Root root)
+RegistryToolbox::RegistryToolbox(const QString &keyPath, Root root, const QString &subKey)
     : m_keyPath(keyPath)
     , m_root(root)
-    , m_settings(std::make_unique<QSettings>(filePath(keyPath, root), QSettings::IniFormat))
+{
+    const QStringList parts = keyParts(keyPath);
+    m_settings = std::make_shared<QSettings>(filePath(keyPath, root), QSettings::IniFormat);
+    m_group = joinGroup(groupOf(parts), subKey);
+}
+
+RegistryToolbox::RegistryToolbox(std::shared_ptr<QSettings> settings, QString keyPath, Root root, QString group)
+    : m_settings(std::move(settings))
+    , m_keyPath(std::move(keyPath))
+    , m_root(root)
+    , m_group(std::move(group))
 {
 }
 
@@ -42,7 +77,12 @@ QString RegistryToolbox::rootDirectory(Root root)
 
 QString RegistryToolbox::filePath(const QString &keyPath, Root root)
 {
-    return QDir(rootDirectory(root)).filePath(normalisedKey(keyPath) + QStringLiteral(".ini"));
+    return QDir(rootDirectory(root)).filePath(fileKey(keyParts(keyPath)) + QStringLiteral(".ini"));
+}
+
+QString RegistryToolbox::keyPath() const
+{
+    return m_group.isEmpty() ? m_keyPath : m_keyPath + QLatin1Char('\\') + QString(m_group).replace(u'/', u'\\');
 }
 
 QString RegistryToolbox::fileName() const
@@ -50,20 +90,86 @@ QString RegistryToolbox::fileName() const
     return m_settings->fileName();
 }
 
-bool RegistryToolbox::exists() const
+bool RegistryToolbox::keyExists() const
 {
-    return QFileInfo::exists(fileName());
+    if (!QFileInfo::exists(fileName()))
+        return false;
+    if (m_group.isEmpty())
+        return true;
+    const QString parent = m_group.section(u'/', 0, -2);
+    const QString last = m_group.section(u'/', -1);
+    m_settings->beginGroup(parent);
+    const bool found = m_settings->childGroups().contains(last);
+    m_settings->endGroup();
+    return found;
+}
+
+RegistryToolbox RegistryToolbox::openSubKey(const QString &name) const
+{
+    RegistryToolbox sub(m_settings, m_keyPath, m_root, joinGroup(m_group, name));
+    sub.m_closed = m_closed;
+    return sub;
+}
+
+QStringList RegistryToolbox::subKeyNames() const
+{
+    m_settings->beginGroup(m_group);
+    const QStringList names = m_settings->childGroups();
+    m_settings->endGroup();
+    return names;
+}
+
+QStringList RegistryToolbox::valueNames() const
+{
+    m_settings->beginGroup(m_group);
+    const QStringList names = m_settings->childKeys();
+    m_settings->endGroup();
+    return names;
+}
+
+QString RegistryToolbox::fullName(const QString &name) const
+{
+    return m_group.isEmpty() ? name : m_group + QLatin1Char('/') + name;
 }
 
 bool RegistryToolbox::hasValue(const QString &name) const
 {
-    return m_settings->contains(name);
+    return !m_closed && m_settings->contains(fullName(name));
+}
+
+void RegistryToolbox::deleteValue(const QString &name)
+{
+    if (m_closed)
+        return;
+    m_settings->remove(fullName(name));
+    m_settings->sync();
+}
+
+void RegistryToolbox::deleteSubKey(const QString &name)
+{
+    if (m_closed)
+        return;
+    m_settings->remove(joinGroup(m_group, name));
+    m_settings->sync();
+}
+
+QString RegistryToolbox::rawValue(const QString &name) const
+{
+    if (m_closed)
+        return {};
+    const QVariant value = m_settings->value(fullName(name));
+    // An unquoted text with commas, written by hand, reads as a list.
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 int RegistryToolbox::readInteger(const QString &name, int defaultValue)
 {
+    if (m_closed)
+        return defaultValue;
     bool ok = false;
-    const int value = m_settings->value(name).toString().trimmed().toInt(&ok);
+    const int value = rawValue(name).trimmed().toInt(&ok);
     if (ok)
         return value;
     writeInteger(name, defaultValue);
@@ -77,49 +183,91 @@ bool RegistryToolbox::readBool(const QString &name, bool defaultValue)
 
 QString RegistryToolbox::readString(const QString &name, const QString &defaultValue)
 {
-    const QString value = m_settings->value(name).toString();
+    if (m_closed)
+        return defaultValue;
+    const QString value = rawValue(name);
     if (!value.isEmpty())
         return value;
     writeString(name, defaultValue);
     return defaultValue;
 }
 
-void RegistryToolbox::writeInteger(const QString &name, int value)
+bool RegistryToolbox::writeInteger(const QString &name, int value)
 {
-    m_settings->setValue(name, value);
-    sync();
+    return store(name, value);
 }
 
-void RegistryToolbox::writeBool(const QString &name, bool value)
+bool RegistryToolbox::writeBool(const QString &name, bool value)
 {
-    writeInteger(name, value ? 1 : 0);
+    return store(name, value ? 1 : 0);
 }
 
-void RegistryToolbox::writeString(const QString &name, const QString &value)
+bool RegistryToolbox::writeString(const QString &name, const QString &value)
 {
-    m_settings->setValue(name, value);
-    sync();
+    return store(name, value);
 }
 
-void RegistryToolbox::sync()
+bool RegistryToolbox::store(const QString &name, const QVariant &value)
 {
-    if (m_root == Root::CurrentUser)
-        m_settings->sync();
+    if (m_closed || m_root == Root::LocalMachine)
+        return false;
+    m_settings->setValue(fullName(name), value);
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 bool RegistryToolbox::isUsable() const
 {
-    return m_settings->status() == QSettings::NoError;
+    if (m_closed || m_settings->status() != QSettings::NoError)
+        return false;
+    // A file that exists but cannot be read is an error; a missing one is a new key.
+    const QFileInfo info(fileName());
+    return !info.exists() || (info.isFile() && info.isReadable());
 }
 
 QString RegistryToolbox::errorText() const
 {
+    const QFileInfo info(fileName());
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Plik ustawień %1 nie jest plikiem").arg(fileName());
     switch (m_settings->status()) {
     case QSettings::AccessError:
         return QStringLiteral("Brak dostępu do pliku ustawień %1").arg(fileName());
     case QSettings::FormatError:
         return QStringLiteral("Błędny format pliku ustawień %1").arg(fileName());
     default:
-        return {};
+        return m_closed ? QStringLiteral("Ustawienia są zamknięte") : QString();
     }
+}
+
+void RegistryToolbox::close()
+{
+    m_closed = true;
+}
+
+bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
+{
+    QSettings machine(filePath(keyPath, Root::LocalMachine), QSettings::IniFormat);
+    RegistryToolbox user(keyPath, Root::CurrentUser);
+    const QString base = user.m_group;
+
+    machine.beginGroup(base);
+    for (const QString &name : machine.childKeys())
+        if (!user.store(name, machine.value(name)))
+            return false;
+    const QStringList subKeys = machine.childGroups();
+    machine.endGroup();
+
+    for (const QString &sub : subKeys) {
+        machine.beginGroup(joinGroup(base, sub));
+        RegistryToolbox userSub = user.openSubKey(sub);
+        for (const QString &name : machine.childKeys()) {
+            if (!userSub.store(name, machine.value(name))) {
+                machine.endGroup();
+                return false;
+            }
+        }
+        machine.endGroup();
+    }
+    return true;
 }

@@ -1,13 +1,29 @@
 #include "TOkno.h"
 
+#include "CallParameter.h"
 #include "DiagnosticLog.h"
+#include "GlobalHotKey.h"
+#include "ListViewLayout.h"
 #include "LogInfo.h"
+#include "MessageBoxService.h"
+#include "PendingCall.h"
 #include "Pictures.h"
+#include "RestartLock.h"
+#include "SingleInstance.h"
 #include "TFormDebug.h"
+#include "TOknoInfo.h"
+#include "UstawBinder.h"
+#include "WheelToArrowKeys.h"
 #include "link/TFormTestCTICommands.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLocale>
+#include <QProcess>
+#include <QScreen>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,47 +57,98 @@ bool isAddressKey(const QKeyEvent *key)
 
 } // namespace
 
-TOkno::TOkno(TFormDebug *debugWindow, QWidget *parent)
+TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     : QWidget(parent)
+    , m_startUp(startUp)
     , m_settings(std::make_unique<RegistryToolbox>())
     , m_link(std::make_unique<CtiLink>(m_infoTree))
-    , m_debug(debugWindow)
 {
     setObjectName(QStringLiteral("Okno"));
-    setWindowTitle(tr("Ostrel"));
-    setWindowIcon(Pictures::applicationIcon());
+    m_startProcess = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    m_ownTelephoneCount = [] { return 0; };
 
+    // 1-2: the form, its components and the member objects.
     buildWindow();
-    buildTray();
-    wireLink();
-    loadSettings();
-
+    m_binder = std::make_unique<UstawBinder>(*m_settings, this);
     m_testCommands = new TFormTestCTICommands(m_link->protocol(), this);
-    if (m_debug) {
-        m_debug->setCounters(&m_link->counters());
-        connect(m_debug, &TFormDebug::testCommandsRequested, m_testCommands, [this] {
+    if (TFormDebug *debug = m_startUp.debugWindow) {
+        debug->setCounters(&m_link->counters());
+        connect(debug, &TFormDebug::testCommandsRequested, m_testCommands, [this] {
             m_testCommands->show();
             m_testCommands->raise();
         });
     }
 
+    // 3: caption, the link state, the wheel hook, the exchange type.
+    setWindowTitle(tr("Ostrel"));
+    setWindowIcon(Pictures::applicationIcon());
+    m_link->setLinkState(LinkState::INIT);
+    qApp->installEventFilter(new WheelToArrowKeys(this));
+    m_link->setExchangeType(-1);
+    wireLink();
+
+    // 5: the running instance takes second starts' command lines.
+    if (SingleInstance *instance = m_startUp.instance) {
+        connect(instance, &SingleInstance::argumentsReceived, this, &TOkno::receiveArguments);
+        instance->listen();
+    }
+
+    // 6: small screens.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        if (screen->size().width() < 800 || screen->size().height() < 600)
+            MessageBoxService::ask(tr("Ostrel"),
+                                   tr("Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600."),
+                                   MessageBoxService::Icon::Information);
+    }
+
+    // 7: the hot key Win+F11.
+    m_hotKey = new GlobalHotKey(this);
+    connect(m_hotKey, &GlobalHotKey::activated, this, &TOkno::toggleFromHotKey);
+    m_hotKey->registerWinF11();
+
+    // 8-9: the settings, the width, the version text.
+    bindSettings();
+    loadSettings();
+    resize(448, height());
+
+    // 10: the tray icon and the clocks.
+    buildTray();
     m_zegar = new QTimer(this);
+    m_zegar->setObjectName(QStringLiteral("Zegar"));
     m_zegar->setInterval(1000);
     connect(m_zegar, &QTimer::timeout, this, &TOkno::ZegarTimer);
     m_zegar->start();
     m_timerIkonka = new QTimer(this);
+    m_timerIkonka->setObjectName(QStringLiteral("TimerIkonka"));
     m_timerIkonka->setInterval(700);
     connect(m_timerIkonka, &QTimer::timeout, this, &TOkno::TimerIkonkaTimer);
     m_timerIkonka->start();
     ZegarTimer();
 
+    // 12: start-up is over.
+    if (m_startUp.progressWindow)
+        m_startUp.progressWindow->hide();
+
+    // 17: connect.
     m_link->GuzikPolaczClick();
+
+    m_timerAfterStartup = new QTimer(this);
+    m_timerAfterStartup->setObjectName(QStringLiteral("TimerAfterStartup"));
+    m_timerAfterStartup->setSingleShot(true);
+    m_timerAfterStartup->setInterval(3000);
+    connect(m_timerAfterStartup, &QTimer::timeout, this, &TOkno::afterStartup);
+    m_timerAfterStartup->start();
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { emit sessionEnding(); });
 }
 
 TOkno::~TOkno()
 {
-    if (m_debug)
-        m_debug->setCounters(nullptr);
+    storeListViews();
+    if (m_startUp.debugWindow)
+        m_startUp.debugWindow->setCounters(nullptr);
 }
 
 void TOkno::buildWindow()
@@ -190,12 +257,22 @@ QWidget *TOkno::buildConfigPage()
     m_zmienHaslo = new QPushButton(tr("Zmień hasło"), page);
     m_zmienHaslo->setObjectName(QStringLiteral("btnZmienHaslo"));
     m_zmienHaslo->setEnabled(false);
+    m_potwWyl = new QCheckBox(tr("Potwierdzaj zamknięcie programu"), page);
+    m_potwWyl->setObjectName(QStringLiteral("PotwWyl"));
+    m_comboBoxLang = new QComboBox(page);
+    m_comboBoxLang->setObjectName(QStringLiteral("ComboBoxLang"));
+    m_comboBoxLang->addItems({QStringLiteral("Polski"), QStringLiteral("English"), QStringLiteral("Русский")});
+    m_buttonRestart = new QPushButton(tr("Uruchom ponownie"), page);
+    m_buttonRestart->setObjectName(QStringLiteral("ButtonRestart"));
 
     form->addRow(tr("Adres serwera CTI"), m_ipSerwer);
     form->addRow(tr("Port TCP"), m_portTcp);
     form->addRow(tr("Login"), m_mojLogin);
     form->addRow(tr("Hasło"), m_mojPass);
     form->addRow(QString(), m_zmienHaslo);
+    form->addRow(QString(), m_potwWyl);
+    form->addRow(tr("Język"), m_comboBoxLang);
+    form->addRow(QString(), m_buttonRestart);
 
     for (QLineEdit *field : {m_ipSerwer, m_portTcp, m_mojLogin, m_mojPass}) {
         field->installEventFilter(this);
@@ -205,6 +282,8 @@ QWidget *TOkno::buildConfigPage()
     connect(m_portTcp, &QLineEdit::returnPressed, this, &TOkno::takeOverPort);
     connect(m_mojLogin, &QLineEdit::returnPressed, this, &TOkno::takeOverLogin);
     connect(m_mojPass, &QLineEdit::returnPressed, this, &TOkno::takeOverPassword);
+    connect(m_comboBoxLang, &QComboBox::activated, this, &TOkno::languageChosen);
+    connect(m_buttonRestart, &QPushButton::clicked, this, &TOkno::ButtonRestartClick);
     return page;
 }
 
@@ -227,16 +306,18 @@ void TOkno::buildTray()
     m_tray = new QSystemTrayIcon(Pictures::applicationIcon(), this);
     m_tray->setToolTip(tr("Ostrel"));
     auto *menu = new QMenu(this);
-    menu->addAction(tr("Pokaż"), this, [this] {
-        show();
-        raise();
-        activateWindow();
+    menu->addAction(tr("Ostrel"), this, [this] {
+        setVisible(!isVisible());
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
     });
     menu->addSeparator();
-    menu->addAction(tr("Zamknij"), this, &QWidget::close);
+    menu->addAction(tr("Zamknij"), this, &TOkno::Zamknij1Click);
     m_tray->setContextMenu(menu);
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        if (reason == QSystemTrayIcon::Trigger)
             setVisible(!isVisible());
     });
     if (QSystemTrayIcon::isSystemTrayAvailable())
@@ -270,35 +351,49 @@ void TOkno::wireLink()
     connect(&m_infoTree, &InfoTree::showRequested, this, &TOkno::showInfoTree);
 }
 
+void TOkno::bindSettings()
+{
+    UstawBinder &binder = *m_binder;
+    if (TFormDebug *debug = m_startUp.debugWindow) {
+        // The log switches; changed in the debug window, they are kept for the next start.
+        binder.bindCheck(debug->wlaczLog(), QStringLiteral("WlacLogz"), {QStringLiteral("dla logowania"), {}});
+        binder.bindCheck(debug->nagrywajInfo(), QStringLiteral("WlaczLog"),
+                         {QStringLiteral("dla nagrywania logów"), {}});
+        binder.bindCheck(debug->wlaczLogUdp(), QStringLiteral("WlaczLogUDP"),
+                         {QStringLiteral("dla logowania UDP"), {}});
+    }
+    binder.bindCheck(m_potwWyl, QStringLiteral("PotwWyl"),
+                     {QStringLiteral("dla potwierdzenia wyjścia"), "Ustawiam potwierdzenie wyjścia na %u"});
+    // UstawLogin: stored on Enter and on connect, when the value comes into force.
+    binder.bindText(m_mojLogin, QStringLiteral("LoginDB"), {QStringLiteral("dla serwera"), "Ustawiam login na %s"},
+                    UstawBinder::Store::OnRequest);
+}
+
 void TOkno::loadSettings()
 {
     m_loadingSettings = true;
     RegistryToolbox &settings = *m_settings;
+    if (!settings.isUsable()) {
+        // Shown once; from here on nothing is read from or written to the store.
+        MessageBoxService::ask(tr("Ostrel"), settings.errorText(), MessageBoxService::Icon::Error);
+        settings.close();
+    }
     logInfo("Otworzenie klucza %s", settings.keyPath());
 
-    DiagnosticLog &log = DiagnosticLog::instance();
-    log.setOn(settings.readInteger(QStringLiteral("WlacLogz"), 0) != 0);
-    log.setFileOn(settings.readInteger(QStringLiteral("WlaczLog"), 0) != 0);
-    log.setUdpOn(settings.readInteger(QStringLiteral("WlaczLogUDP"), 0) != 0);
-    connect(&log, &DiagnosticLog::switchesChanged, this, &TOkno::storeLogSwitches);
-
+    m_binder->loadAll();
     m_ipSerwer->setText(settings.readString(QStringLiteral("Serwer"), CtiLink::kDefaultServer));
     m_link->setServerAddress(m_ipSerwer->text());
     const int port = settings.readString(QStringLiteral("port_tcp"), QStringLiteral("1000")).toInt();
     m_link->setServerPort(port);
     m_portTcp->setText(QString::number(m_link->serverPort()));
     m_link->setCredentials(m_mojLogin->text(), m_mojPass->text());
+    m_link->setVendorDomain(settings.readString(QStringLiteral("VendorDomain"), CtiLink::kDefaultVendorDomain));
+
+    m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
+    m_comboBoxLang->setCurrentIndex(m_language);
     m_loadingSettings = false;
 }
 
-void TOkno::storeLogSwitches()
-{
-    // Switches changed in the debug window are kept for the next start.
-    const DiagnosticLog &log = DiagnosticLog::instance();
-    m_settings->writeInteger(QStringLiteral("WlacLogz"), DiagnosticLog::isOn() ? 1 : 0);
-    m_settings->writeInteger(QStringLiteral("WlaczLog"), log.fileOn() ? 1 : 0);
-    m_settings->writeInteger(QStringLiteral("WlaczLogUDP"), log.udpOn() ? 1 : 0);
-}
 
 QWidget *TOkno::settingsArea() const
 {
@@ -348,6 +443,7 @@ void TOkno::takeOverLogin()
 {
     clearPending(m_mojLogin);
     m_link->setCredentials(m_mojLogin->text(), m_link->password());
+    m_binder->ustaw(QStringLiteral("LoginDB"), 1);
 }
 
 void TOkno::takeOverPassword()
@@ -381,11 +477,21 @@ void TOkno::TimerIkonkaTimer()
 
 void TOkno::toggleDebugWindow()
 {
-    if (!m_debug || !m_link->vendorNetworkMode())
+    TFormDebug *debug = m_startUp.debugWindow;
+    if (!debug || !m_link->vendorNetworkMode())
         return;
-    m_debug->setVisible(!m_debug->isVisible());
-    if (m_debug->isVisible())
-        m_debug->raise();
+    debug->setVisible(!debug->isVisible());
+    if (debug->isVisible())
+        debug->raise();
+}
+
+void TOkno::toggleFromHotKey()
+{
+    setVisible(!isVisible());
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TOkno::showInfoTree()
@@ -407,16 +513,150 @@ bool TOkno::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TOkno::closeEvent(QCloseEvent *event)
+void TOkno::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QWidget::changeEvent(event);
+}
+
+void TOkno::FormActivate()
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    if (m_activatedOnce)
+        return;
+    m_activatedOnce = true;
+    for (const auto &[name, header] : m_listViews)
+        ListViewLayout::restore(*header, name, *m_settings);
+}
+
+void TOkno::registerListView(const QString &name, QHeaderView *header)
+{
+    m_listViews.emplace_back(name, header);
+}
+
+void TOkno::storeListViews()
+{
+    for (const auto &[name, header] : m_listViews)
+        ListViewLayout::store(*header, name, *m_settings);
+}
+
+void TOkno::receiveArguments(const QStringList &arguments)
+{
+    logInfo("Parametry przekazane przez drugie uruchomienie: %s", arguments.mid(1).join(u' '));
+    PendingCall::set(CallParameter::scanNumber(arguments));
+    if (!PendingCall::isPending())
+        return;
+    const QString number = PendingCall::take();
+    if (m_ownTelephoneCount() > 0) {
+        emit dialRequested(number);
+        return;
+    }
+    MessageBoxService::ask(tr("Ostrel"),
+                           tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI"),
+                           MessageBoxService::Icon::Information);
+}
+
+void TOkno::setProcessStarter(std::function<bool(const QString &, const QStringList &)> starter)
+{
+    m_startProcess = std::move(starter);
+}
+
+void TOkno::ButtonRestartClick()
+{
+    RestartLock *lock = m_startUp.restartLock;
+    // Another restart under way: nothing new is started, the window only closes.
+    if (!lock || lock->hold()) {
+        if (!m_startProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("--Restart")})) {
+            logInfo("Nie można uruchomić programu ponownie");
+            QCoreApplication::exit(1);
+        }
+    }
+    close();
+}
+
+void TOkno::languageChosen(int index)
+{
+    if (index == m_language)
+        return;
+    const auto answer = MessageBoxService::ask(tr("Zmiana języka"), tr("Wymagane ponowne uruchomienie, kontunuować?"),
+                                               MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo);
+    if (answer != MessageBoxService::Answer::Yes) {
+        const QSignalBlocker blocker(m_comboBoxLang);
+        m_comboBoxLang->setCurrentIndex(m_language);
+        return;
+    }
+    m_language = index;
+    m_settings->writeInteger(QStringLiteral("language"), index);
+    ButtonRestartClick();
+}
+
+void TOkno::Zamknij1Click()
+{
+    if (m_newsRunning) {
+        MessageBoxService::ask(tr("Ostrel"), tr("Poczekaj na pobranie wiadomości Dizeruz"),
+                               MessageBoxService::Icon::Information);
+        return;
+    }
+    close();
+}
+
+bool TOkno::FormCloseQuery()
 {
     logInfo("FormCloseQuery");
+    if (m_potwWyl->isChecked()) {
+        const auto answer = MessageBoxService::ask(tr("Potwierdzenie zamknięcia"), tr("Czy chcesz wyjść z programu?"),
+                                                   MessageBoxService::Icon::Question,
+                                                   MessageBoxService::Buttons::YesNo);
+        if (answer != MessageBoxService::Answer::Yes)
+            return false;
+    }
+    emit closing();
+
+    m_link->keepAliveTimer().stop();
     m_zegar->stop();
     m_timerIkonka->stop();
-    m_link->keepAliveTimer().stop();
+    m_timerAfterStartup->stop();
+    if (isLoggedInState(m_link->state())) {
+        logInfo("Saving lastSeen parameters");
+        emit m_link->lastSeenStampDue();
+    }
+    m_hotKey->unregister();
+    m_link->socket().disconnect(m_link.get());
     m_link->socket().abort();
     m_link->setLinkState(LinkState::ROZLACZONY);
     m_tray->hide();
+    return true;
+}
+
+void TOkno::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeAccepted && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_closeAccepted = true;
     event->accept();
-    if (m_debug)
-        m_debug->close();
+    if (TFormDebug *debug = m_startUp.debugWindow)
+        debug->close();
+    m_testCommands->close();
+}
+
+void TOkno::prepareSettings()
+{
+    RegistryToolbox user;
+    RegistryToolbox machine(RegistryToolbox::kClientKey, RegistryToolbox::Root::LocalMachine);
+    if (!user.keyExists() && machine.keyExists() && !RegistryToolbox::copyMachineDefaults())
+        MessageBoxService::ask(QCoreApplication::translate("TOkno", "Ostrel"),
+                               QCoreApplication::translate("TOkno", "Bląd"), MessageBoxService::Icon::Error);
+}
+
+int TOkno::defaultLanguage()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::Polish: return 0;
+    case QLocale::Russian: return 2;
+    default: return 1;
+    }
 }

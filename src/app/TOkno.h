@@ -6,8 +6,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class GlobalHotKey;
+class QCheckBox;
+class QComboBox;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -16,8 +22,12 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class RestartLock;
+class SingleInstance;
 class TFormDebug;
 class TFormTestCTICommands;
+class TOknoInfo;
+class UstawBinder;
 
 // The main window: the call panel with the link indicators and the information
 // tree, the connect button, and the settings area. It composes the headless
@@ -26,13 +36,23 @@ class TOkno : public QWidget
 {
     Q_OBJECT
 public:
-    // The debug window is created before and destroyed after the main window.
-    explicit TOkno(TFormDebug *debugWindow = nullptr, QWidget *parent = nullptr);
+    // The windows and locks that process start-up made before the main window.
+    struct StartUp
+    {
+        // Value-initialised: every pointer not given is null.
+        TFormDebug *debugWindow;
+        TOknoInfo *progressWindow;
+        SingleInstance *instance;
+        RestartLock *restartLock;
+    };
+
+    explicit TOkno(const StartUp &startUp = StartUp{}, QWidget *parent = nullptr);
     ~TOkno() override;
 
     CtiLink &link() { return *m_link; }
     InfoTree &infoTree() { return m_infoTree; }
     RegistryToolbox &settings() { return *m_settings; }
+    UstawBinder &binder() { return *m_binder; }
 
     QPushButton *connectButton() const { return m_guzikPolacz; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -40,8 +60,12 @@ public:
     QLineEdit *portField() const { return m_portTcp; }
     QLineEdit *loginField() const { return m_mojLogin; }
     QLineEdit *passwordField() const { return m_mojPass; }
+    QCheckBox *confirmExit() const { return m_potwWyl; }
+    QComboBox *languageBox() const { return m_comboBoxLang; }
     QListView *infoTreeView() const { return m_treeHistory; }
     QWidget *settingsArea() const;
+    QTimer *clock() const { return m_zegar; }
+    QTimer *trayBlink() const { return m_timerIkonka; }
     TFormTestCTICommands *testCommandsWindow() const { return m_testCommands; }
 
     // The colour of a field whose value is not yet in force.
@@ -57,9 +81,47 @@ public:
     void ZegarTimer();
     void TimerIkonkaTimer();
 
+    // Start-up parts of the window's life.
+    void FormActivate();
+    // A list view whose column layout is restored on the first activation and
+    // stored when the window is destroyed.
+    void registerListView(const QString &name, QHeaderView *header);
+
+    // A second start's command line, handed over by the single-instance server.
+    void receiveArguments(const QStringList &arguments);
+    // "Uruchom ponownie": starts the program again with "--Restart" and closes.
+    void ButtonRestartClick();
+    // How a new process is started (tests replace it).
+    void setProcessStarter(std::function<bool(const QString &, const QStringList &)> starter);
+    // The tray menu's "Zamknij".
+    void Zamknij1Click();
+    // The close query: false keeps the program running.
+    bool FormCloseQuery();
+    // The number of own telephones (known after the login).
+    void setOwnTelephoneCount(std::function<int()> count) { m_ownTelephoneCount = std::move(count); }
+    // Whether the news thread is still fetching (the close then waits).
+    void setNewsRunning(bool running) { m_newsRunning = running; }
+
+    // Opens the settings store, copying the machine defaults into a new user's
+    // key; shows the store's error once. Called before the windows are created.
+    static void prepareSettings();
+    // The language index: 0 Polish, 1 English, 2 Russian; by default from the locale.
+    static int defaultLanguage();
+
+signals:
+    // A number arrived to be dialled (the dialling window opens).
+    void dialRequested(const QString &number);
+    // Three seconds after start-up: the connection console and the calendar.
+    void afterStartup();
+    // The close query has been accepted: every part stops what it runs.
+    void closing();
+    // The desktop session ends.
+    void sessionEnding();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildWindow();
@@ -67,21 +129,33 @@ private:
     QWidget *buildConfigPage();
     QWidget *buildAboutPage();
     void buildTray();
+    void bindSettings();
     void loadSettings();
-    void storeLogSwitches();
     void wireLink();
     void markPending(QLineEdit *field);
     void clearPending(QLineEdit *field);
     bool connectionFieldFocused() const;
     void toggleDebugWindow();
+    void toggleFromHotKey();
     void showInfoTree();
+    void languageChosen(int index);
+    void storeListViews();
 
+    StartUp m_startUp;
     InfoTree m_infoTree;
     std::unique_ptr<RegistryToolbox> m_settings;
     std::unique_ptr<CtiLink> m_link;
-    TFormDebug *m_debug;
+    std::unique_ptr<UstawBinder> m_binder;
+    GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;
+    bool m_activatedOnce = false;
+    bool m_closeAccepted = false;
+    bool m_newsRunning = false;
+    int m_language = 0;
+    std::vector<std::pair<QString, QHeaderView *>> m_listViews;
+    std::function<bool(const QString &, const QStringList &)> m_startProcess;
+    std::function<int()> m_ownTelephoneCount;
 
     QLabel *m_nazwaProgramu = nullptr;
     QLabel *m_wersjaProgramu = nullptr;
@@ -97,8 +171,12 @@ private:
     QLineEdit *m_portTcp = nullptr;
     QLineEdit *m_mojLogin = nullptr;
     QLineEdit *m_mojPass = nullptr;
+    QCheckBox *m_potwWyl = nullptr;
+    QComboBox *m_comboBoxLang = nullptr;
     QPushButton *m_zmienHaslo = nullptr;
+    QPushButton *m_buttonRestart = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QTimer *m_zegar = nullptr;
     QTimer *m_timerIkonka = nullptr;
+    QTimer *m_timerAfterStartup = nullptr;
 };

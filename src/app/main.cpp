@@ -1,12 +1,87 @@
+#include "CallParameter.h"
 #include "DiagnosticLog.h"
 #include "MessageBoxService.h"
+#include "PendingCall.h"
+#include "RegistryToolbox.h"
+#include "RestartLock.h"
+#include "SingleInstance.h"
 #include "TFormDebug.h"
 #include "TOkno.h"
+#include "TOknoInfo.h"
 #include "WidgetMessageBoxes.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QThread>
+#include <QTranslator>
 
 #include <exception>
+#include <memory>
+
+namespace {
+
+const QString kRestartArgument = QStringLiteral("--Restart");
+
+// English and Russian come from compiled translations; Polish is the source.
+void installTranslations(QApplication &app, int language)
+{
+    if (language == 0)
+        return;
+    const QString suffix = language == 2 ? QStringLiteral("ru") : QStringLiteral("en");
+    auto *own = new QTranslator(&app);
+    if (own->load(QStringLiteral(":/i18n/ostrel_") + suffix))
+        QApplication::installTranslator(own);
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+}
+
+int runProgram(QApplication &app)
+{
+    const QStringList arguments = QApplication::arguments();
+
+    // A restarted instance waits until the one that restarted it has ended.
+    if (arguments.contains(kRestartArgument)) {
+        RestartLock::waitForPreviousInstance();
+        QThread::msleep(1000);
+    } else if (arguments.size() > 1) {
+        if (SingleInstance::handOver(arguments))
+            return 0;
+        PendingCall::set(CallParameter::scanNumber(arguments));
+    }
+
+    SingleInstance instance;
+    if (!instance.acquireMarker()) {
+        MessageBoxService::ask(QStringLiteral("Ostrel"),
+                               QStringLiteral("Program jest już uruchomiony - nie można uruchomić drugiej kopii"),
+                               MessageBoxService::Icon::Information);
+        return 0;
+    }
+    QCoreApplication::processEvents();
+
+    TOkno::prepareSettings();
+    {
+        RegistryToolbox settings;
+        installTranslations(app, settings.readInteger(QStringLiteral("language"), TOkno::defaultLanguage()));
+    }
+
+    RestartLock restartLock;
+    TFormDebug debugWindow;
+    TOknoInfo progressWindow;
+    progressWindow.show();
+    int result = 0;
+    {
+        TOkno okno({&debugWindow, &progressWindow, &instance, &restartLock});
+        okno.show();
+        result = QApplication::exec();
+    }
+    // The marker goes first: a restarted instance starts once the restart lock is free.
+    instance.releaseMarker();
+    restartLock.release();
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,19 +89,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Quorix"));
     QApplication::setApplicationVersion(CtiLink::versionText());
+    QApplication::setQuitOnLastWindowClosed(true);
 
     WidgetMessageBoxes messageBoxes;
     MessageBoxService::install(&messageBoxes);
 
     try {
-        TFormDebug debugWindow;
-        int result = 0;
-        {
-            TOkno okno(&debugWindow);
-            okno.show();
-            result = app.exec();
-        }
-        return result;
+        return runProgram(app);
     } catch (const std::exception &e) {
         MessageBoxService::ask(QStringLiteral("Wyjątek"), QString::fromLocal8Bit(e.what()),
                                MessageBoxService::Icon::Error);

@@ -18,8 +18,6 @@ QString okno(const char *text)
     return QCoreApplication::translate("TOkno", text);
 }
 
-const QString kDefaultVendorDomain = QStringLiteral(".quorix.pl");
-
 } // namespace
 
 CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
@@ -37,8 +35,7 @@ CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
     m_keepAlive.setInterval(kKeepAliveIntervalMs);
     m_keepAlive.setTimerType(Qt::PreciseTimer);
 
-    const QByteArray domain = qgetenv("OSTREL_VENDOR_DOMAIN");
-    m_vendorDomain = domain.isEmpty() ? kDefaultVendorDomain : QString::fromUtf8(domain);
+    m_vendorDomain = kDefaultVendorDomain;
 
     connect(&m_socket, &QTcpSocket::connected, this, &CtiLink::klientConnect);
     connect(&m_socket, &QTcpSocket::disconnected, this, &CtiLink::klientDisconnect);

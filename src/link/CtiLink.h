@@ -30,6 +30,7 @@ public:
     static constexpr int kUdpWarningTick = 4;
     static constexpr quint16 kDefaultPort = 1000;
     static inline const QString kDefaultServer = QStringLiteral("192.168.1.1");
+    static inline const QString kDefaultVendorDomain = QStringLiteral(".quorix.pl");
 
     // The database connection values handed over by the login reply; "0" while
     // not connected.
