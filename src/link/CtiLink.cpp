@@ -12,7 +12,8 @@
 
 namespace {
 
-// Texts shown on the main window are translated in its context.
+// Texts shown on the main window are translated in its context (marked with
+// QT_TRANSLATE_NOOP so that lupdate finds them).
 QString okno(const char *text)
 {
     return QCoreApplication::translate("TOkno", text);
@@ -29,7 +30,7 @@ CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
     , m_counters(this)
     , m_protocol(m_state, m_counters, this)
     , m_keepAlive(this)
-    , m_connectCaption(okno("Połącz"))
+    , m_connectCaption(okno(QT_TRANSLATE_NOOP("TOkno", "Połącz")))
 {
     m_protocol.setTransport(&m_transport);
     m_keepAlive.setInterval(kKeepAliveIntervalMs);
@@ -100,7 +101,7 @@ void CtiLink::GuzikPolaczClick()
 
     if (isLinkUp()) {
         setPasswordChangeEnabled(false);
-        setStatusText(okno("Rozłączanie..."));
+        setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączanie...")));
         logInfo("odłączam od serwera CTI port=%d", int(m_socket.localPort()));
         emit listsReloadRequested();
         closeSocket();
@@ -117,7 +118,7 @@ void CtiLink::GuzikPolaczClick()
         return;
     case LinkState::SOCKET_ERROR:
         setPasswordChangeEnabled(false);
-        setStatusText(okno("Rozłączanie..."));
+        setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączanie...")));
         logInfo("rozłączam z powodu błędów socket=%u port=%d", unsigned(m_socket.socketDescriptor()),
                 int(m_socket.localPort()));
         dropConnection();
@@ -137,7 +138,7 @@ void CtiLink::GuzikPolaczClick()
 void CtiLink::beginConnect()
 {
     setPasswordChangeEnabled(false);
-    setStatusText(okno("Łączenie..."));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Łączenie...")));
     logInfo("podłączam do serwera CTI %s:%u ", m_serverAddress, unsigned(m_serverPort));
     m_state.setLinkState(LinkState::OTWIERANIE);
     m_socket.connectToHost(m_serverAddress, m_serverPort);
@@ -184,7 +185,7 @@ void CtiLink::klientConnect()
         emit soundRequested(0);
         return;
     }
-    MessageBoxService::ask(okno("Ostrel"), okno("Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'"),
+    MessageBoxService::ask(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), okno(QT_TRANSLATE_NOOP("TOkno", "Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'")),
                            MessageBoxService::Icon::Warning);
 }
 
@@ -200,11 +201,11 @@ void CtiLink::klientDisconnect()
 
     m_state.setLinkState(LinkState::ROZLACZONY);
     setPasswordChangeEnabled(false);
-    setStatusText(okno("Rozłączony"));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączony")));
     m_database = DatabaseAccess();
     m_exchangeLinkLost = false;
     emit soundRequested(1);
-    m_connectCaption = okno("Połącz");
+    m_connectCaption = okno(QT_TRANSLATE_NOOP("TOkno", "Połącz"));
     setConnectButton(m_connectCaption, true);
 }
 
@@ -225,21 +226,21 @@ void CtiLink::klientError(QAbstractSocket::SocketError error)
 
     m_counters.increment(LinkCounters::Socket);
     emit trayImageRequested(LinkIndicators::TrayImage::Disconnected);
-    setStatusText(okno("Rozłączony"));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączony")));
     m_state.setLinkState(LinkState::ROZLACZONY);
     setPasswordChangeEnabled(false);
     if (!m_keepAlive.isActive())
         m_keepAlive.start();
     logInfo("Koniec obsługi błędu");
-    m_connectCaption = okno("Połącz");
+    m_connectCaption = okno(QT_TRANSLATE_NOOP("TOkno", "Połącz"));
     setConnectButton(m_connectCaption, true);
 }
 
 void CtiLink::showLoggedIn()
 {
-    setStatusText(okno("Zalogowany"));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Zalogowany")));
     setPasswordChangeEnabled(true);
-    setConnectButton(okno("Rozłącz"), true);
+    setConnectButton(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłącz")), true);
     m_state.setLinkState(LinkState::ZALOGOWANY);
 }
 
@@ -308,17 +309,17 @@ void CtiLink::onLoginRefused(int code)
     m_infoTree.clear();
     QString text;
     switch (code) {
-    case 2: text = okno("Niewłaściwa wersja klienta"); break;
-    case 4: text = okno("Błąd logowania. Nieznany login."); break;
-    case 5: text = okno("Błąd logowania. Błędne hasło."); break;
-    default: text = okno("Nieznany błąd."); break;
+    case 2: text = okno(QT_TRANSLATE_NOOP("TOkno", "Niewłaściwa wersja klienta")); break;
+    case 4: text = okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Nieznany login.")); break;
+    case 5: text = okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Błędne hasło.")); break;
+    default: text = okno(QT_TRANSLATE_NOOP("TOkno", "Nieznany błąd.")); break;
     }
     m_infoTree.addTop(text);
     m_infoTree.requestShow();
 
     setPasswordChangeEnabled(false);
-    setStatusText(okno("Błąd logowania"));
-    setStatusText(okno("Rozłączanie..."));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania")));
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączanie...")));
     logInfo("odłączam od serwera CTI port=%d", int(m_socket.localPort()));
     emit listsReloadRequested();
     closeSocket();
@@ -390,16 +391,16 @@ QString CtiLink::versionText(int major, int minor, int release, int build)
 
 QStringList CtiLink::loginWarnings()
 {
-    return {okno("Niewłaściwa wersja klienta"), okno("Błąd logowania. Nieznany login."),
-            okno("Błąd logowania. Błędne hasło."), okno("Nieznany błąd."), missingDatabaseText()};
+    return {okno(QT_TRANSLATE_NOOP("TOkno", "Niewłaściwa wersja klienta")), okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Nieznany login.")),
+            okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Błędne hasło.")), okno(QT_TRANSLATE_NOOP("TOkno", "Nieznany błąd.")), missingDatabaseText()};
 }
 
 QStringList CtiLink::udpWarnings()
 {
-    return {okno("Brak komunikacji UDP z serwerem."), okno("Sprawdź ustawienia połączenia i firewall.")};
+    return {okno(QT_TRANSLATE_NOOP("TOkno", "Brak komunikacji UDP z serwerem.")), okno(QT_TRANSLATE_NOOP("TOkno", "Sprawdź ustawienia połączenia i firewall."))};
 }
 
 QString CtiLink::missingDatabaseText()
 {
-    return okno("Brak połączenia z serwerem bazy");
+    return okno(QT_TRANSLATE_NOOP("TOkno", "Brak połączenia z serwerem bazy"));
 }
