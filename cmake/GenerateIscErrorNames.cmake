@@ -1,0 +1,21 @@
+# Builds the table of Firebird status codes and their names from Firebird's own
+# iberror.h: the codes from 335544321 up to the gstat ones (336920607), and
+# isc_err_max. Run as: cmake -DIBERROR=<iberror.h> -DOUTPUT=<file> -P this-file
+file(STRINGS "${IBERROR}" lines REGEX "^const ISC_STATUS isc_[a-z0-9_]+ *= *[0-9]+L?;")
+set(entries "")
+set(count 0)
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^const ISC_STATUS (isc_[a-z0-9_]+) *= *([0-9]+)L?;" _ "${line}")
+  set(name "${CMAKE_MATCH_1}")
+  set(code "${CMAKE_MATCH_2}")
+  if(name STREQUAL "isc_err_max" OR (code GREATER_EQUAL 335544321 AND code LESS_EQUAL 336920607))
+    string(APPEND entries "    {${code}, \"${name}\"},\n")
+    math(EXPR count "${count} + 1")
+  endif()
+endforeach()
+if(count LESS 100)
+  message(FATAL_ERROR "iberror.h at ${IBERROR} gave only ${count} codes")
+endif()
+file(WRITE "${OUTPUT}.tmp" "// Generated from ${IBERROR}; do not edit.\n${entries}")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// One user of the installation as the users panel lists it.
+struct S_USER
+{
+    QString userId;
+    QString groupName;
+    QString userName;      // sUserName
+    QString userLastName;  // sUserLastName
+    QString status;        // sStatus, the user's description
+    QString onlineText = QStringLiteral(" ");   // "ONLINE" or " "
+    QString presenceText;                       // "OBECNY", "WYJ. SŁUŻB.", ...
+};

@@ -1,0 +1,62 @@
+#include "ServiceContactsDB.h"
+
+QVariantList ServiceContactsDB::values() const
+{
+    return {name, jobPosition, firstName, mobile, phone, home, mail, www, company, address, city, postcode, note,
+            ownerId, groupId};
+}
+
+int ServiceContactsDB::InsertData()
+{
+    traceOperation("ServiceContactsDB", "InsertData");
+    return ExecSQL(QStringLiteral("INSERT INTO %1 (NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE, HOME, MAIL, "
+                                  "WWW,COMPANY, ADDRESS, CITY, POSTCODE, NOTE, ctiusers_nuserid, nGroupId) VALUES "
+                                  "(?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
+                       .arg(table),
+                   values());
+}
+
+int ServiceContactsDB::InsertDataWithId()
+{
+    traceOperation("ServiceContactsDB", "InsertData");
+    if (const int status = insertGeneratedId(QStringLiteral("ID_CONTACTPRIV"), id))
+        return status;
+    return ExecSQL(QStringLiteral("INSERT INTO %1 (IDCONTACTPRIV, NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE,HOME, "
+                                  "MAIL, WWW, COMPANY, ADDRESS, CITY, POSTCODE, NOTE,ctiusers_nuserid, nGroupId) "
+                                  "VALUES (?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
+                       .arg(table),
+                   QVariantList{id} + values());
+}
+
+int ServiceContactsDB::UpdateData()
+{
+    traceOperation("ServiceContactsDB", "UpdateData");
+    return ExecSQL(QStringLiteral("UPDATE %1 SET  NAME=?,  JOBPOSITION=?,  FIRSTNAME=?,  MOBILE=?,  PHONE=?,  "
+                                  "HOME=?,  MAIL=?,  WWW=?,  COMPANY=?, ADDRESS=?,  CITY=?,  POSTCODE=?,  NOTE=?,  "
+                                  "NGROUPID=?  WHERE  IDCONTACTPRIV=?; ")
+                       .arg(table),
+                   {name, jobPosition, firstName, mobile, phone, home, mail, www, company, address, city, postcode,
+                    note, groupId, id});
+}
+
+int ServiceContactsDB::UpdateData(const QString &column, const QString &value)
+{
+    traceOperation("ServiceContactsDB", "UpdateData");
+    return ExecSQL(QStringLiteral("UPDATE %1 SET  %2=? WHERE  IDCONTACTPRIV=?; ").arg(table, column), {value, id});
+}
+
+int ServiceContactsDB::DeleteData()
+{
+    traceOperation("ServiceContactsDB", "DeleteData");
+    if (id.isEmpty() || table.isEmpty())
+        return -1;
+    return ExecSQL(QStringLiteral("DELETE FROM %1 WHERE IDCONTACTPRIV=?; ").arg(table), {id});
+}
+
+int ServiceContactsDB::DeleteAllData(const QString &owner)
+{
+    traceOperation("ServiceContactsDB", "DeleteAllData");
+    if (owner.isEmpty() || owner == QLatin1String("0"))
+        return -1;
+    return ExecSQL(QStringLiteral("DELETE FROM %1 WHERE ctiusers_nuserid=?; ").arg(table), {owner});
+}

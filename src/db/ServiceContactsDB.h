@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SessionDB.h"
+
+// Writes the contacts of the central base (owner "0") and the users' own bases
+// (table ContactPriv).
+class ServiceContactsDB : public SessionDB
+{
+public:
+    using SessionDB::SessionDB;
+
+    QString id;
+    QString ownerId;
+    QString groupId;
+    QString name;
+    QString jobPosition;
+    QString firstName;
+    QString mobile;
+    QString phone;
+    QString home;
+    QString mail;
+    QString www;
+    QString company;
+    QString address;
+    QString city;
+    QString postcode;
+    QString note;
+    QString table = QStringLiteral("contactpriv");
+
+    // The id comes from the table's trigger.
+    int InsertData();
+    // Takes a new id from ID_CONTACTPRIV first; the id field then holds it.
+    int InsertDataWithId();
+    // Every field but the owner, which never changes.
+    int UpdateData();
+    int UpdateData(const QString &column, const QString &value);
+    // -1 without running anything when the id or the table is empty.
+    int DeleteData();
+    // Empties an own base; -1 for an empty owner or "0", so the central base is never emptied.
+    int DeleteAllData(const QString &owner);
+
+private:
+    QVariantList values() const;
+};

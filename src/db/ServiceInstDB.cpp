@@ -1,0 +1,9 @@
+#include "ServiceInstDB.h"
+
+int ServiceInstDB::InsertData()
+{
+    traceOperation("ServiceInstDB", "InsertData");
+    if (const int status = insertGeneratedId(QStringLiteral("ID_INST"), id))
+        return status;
+    return ExecSQL(QStringLiteral("INSERT INTO %1 VALUES (  ? ,   ?)").arg(table), {id, name});
+}
