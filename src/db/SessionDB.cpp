@@ -179,16 +179,22 @@ void SessionDB::SetSql(const QString &sql, const QVariantList &parameters)
 
 int SessionDB::StartTransaction(bool reading)
 {
-    // Reading: version 3, write, read, concurrency, wait (the last access mode
-    // named is the one that counts). Writing: the server's defaults.
+    // Reading: version 3, write, read, concurrency, wait. A server that refuses
+    // two access modes in one block (Firebird 3 does) gets the read-only block.
     static const char readingTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read, isc_tpb_concurrency,
                                       isc_tpb_wait};
+    static const char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     if (m_tr)
         Commit();
-    if (reading)
+    if (reading) {
         isc_start_transaction(m_status, &m_tr, 1, &m_db, short(sizeof readingTpb), readingTpb);
-    else
+        if (m_status[0] == 1 && m_status[1] == isc_bad_tpb_content) {
+            m_tr = 0;
+            isc_start_transaction(m_status, &m_tr, 1, &m_db, short(sizeof readOnlyTpb), readOnlyTpb);
+        }
+    } else {
         isc_start_transaction(m_status, &m_tr, 1, &m_db, 0, nullptr);
+    }
     if (m_status[0] == 1 && m_status[1]) {
         const long code = m_status[1];
         if (code == 335544324 || code == 335544375 || code == 335544721)
