@@ -65,6 +65,9 @@ struct OutputBuffers
             int size = 0;
             switch (type) {
             case SQL_VARYING:
+                // Fetched with its length: no blanks to pad and strip again.
+                size = var.sqllen + 2;
+                break;
             case SQL_TEXT:
                 var.sqltype = short(SQL_TEXT | nullable);
                 size = var.sqllen;
@@ -104,9 +107,39 @@ QString timeText(ISC_TIME t)
                              unsigned((t % 600000) / 10000));
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A trimmed text value, decoded once from the bytes without their blanks.
+QString trimmedText(const char *data, qsizetype length)
+{
+    qsizetype begin = 0;
+    while (begin < length && isBlank(data[begin]))
+        ++begin;
+    while (length > begin && isBlank(data[length - 1]))
+        --length;
+    // Blanks beyond ASCII (a no-break space, ...) go as QString::trimmed sees them.
+    return QString::fromUtf8(data + begin, length - begin).trimmed();
+}
+
 QString cell(const XSQLDA &sqlda, int column)
 {
-    return SessionDB::ValueToText(sqlda.sqlvar[column]).trimmed();
+    const XSQLVAR &var = sqlda.sqlvar[column];
+    if (var.sqlind && *var.sqlind < 0)
+        return {};
+    switch (var.sqltype & ~1) {
+    case SQL_TEXT:
+        return trimmedText(var.sqldata, var.sqllen);
+    case SQL_VARYING: {
+        short length = 0;
+        std::memcpy(&length, var.sqldata, sizeof length);
+        return trimmedText(var.sqldata + 2, qBound<short>(0, length, var.sqllen));
+    }
+    default:
+        return SessionDB::ValueToText(var).trimmed();
+    }
 }
 
 int toInt(const QString &text, int fallback)
@@ -384,7 +417,7 @@ int SessionDB::RunQuery()
                     QString name = QString::fromUtf8(var.sqlname, var.sqlname_length);
                     if (name.isEmpty())
                         name = QString::fromUtf8(var.aliasname, var.aliasname_length);
-                    const bool text = (var.sqltype & ~1) == SQL_TEXT;
+                    const bool text = (var.sqltype & ~1) == SQL_TEXT || (var.sqltype & ~1) == SQL_VARYING;
                     m_listView->columns.append({name, (text ? var.sqllen / 4 : var.sqllen) * 3 + 20});
                 }
                 columnsDone = true;
