@@ -4,9 +4,11 @@
 #include "app/RegistryToolbox.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
+#include "db/DbReconnectGate.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,7 @@ private slots:
     void pendingFieldsTakeEffectOnConnect();
     void indicatorsShowTheLink();
     void debugWindowOnlyInVendorNetwork();
+    void missingDatabaseNoticeOnTop();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -164,12 +167,26 @@ void tst_MainWindow::debugWindowOnlyInVendorNetwork()
     QVERIFY(name);
     QTest::mouseDClick(name, Qt::LeftButton);
     QVERIFY(!m_debug->isVisible());
+    QVERIFY(m_okno->installerButton()->isHidden());
 
     m_okno->link().setVendorNetworkMode(true);
+    QVERIFY(!m_okno->installerButton()->isHidden());
+    QVERIFY(!m_okno->installerOnCalls()->isHidden());
     QTest::mouseDClick(name, Qt::LeftButton);
     QVERIFY(m_debug->isVisible());
     QTest::mouseDClick(name, Qt::LeftButton);
     QVERIFY(!m_debug->isVisible());
+}
+
+void tst_MainWindow::missingDatabaseNoticeOnTop()
+{
+    m_okno->infoTree().addTop(QStringLiteral("101, Jan Kowalski, 10:00"));
+    emit DbReconnectGate::instance().databaseMissing();
+    QCOMPARE(m_okno->infoTree().text(0), QStringLiteral("Brak połączenia z serwerem bazy"));
+    QCOMPARE(m_okno->infoTree().rowCount(), 2);
+    // Logged in again: the notice goes.
+    m_okno->link().showLoggedIn();
+    QCOMPARE(m_okno->infoTree().rowCount(), 1);
 }
 
 QTEST_MAIN(tst_MainWindow)

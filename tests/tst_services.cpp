@@ -13,6 +13,8 @@
 #include "db/ServiceTalkOutDB.h"
 #include "db/ServiceUseresDB.h"
 #include "db/SqlQuote.h"
+#include "app/InfoTree.h"
+#include "link/CtiLink.h"
 #include "support/FirebirdFixture.h"
 
 #include <QTemporaryDir>
@@ -35,6 +37,7 @@ private slots:
     void users();
     void callRecords();
     void installers();
+    void lastSeenStampOfTheOwnUser();
 
 private:
     template <typename Service>
@@ -288,6 +291,23 @@ void tst_Services::installers()
     QCOMPARE(column(QStringLiteral("SELECT NUSERID, NPABXTYPE, SNUMER, NINSTID, SCOMMENT, EVENTDATE FROM InstRedir")),
              (QStringList{"1", "3", "0221234567", "-1", "Nowy: Montaż Centralek",
                           QDate::currentDate().toString(Qt::ISODate)}));
+}
+
+void tst_Services::lastSeenStampOfTheOwnUser()
+{
+    InfoTree tree;
+    CtiLink link(tree);
+    // Without a database nothing is tried (no attach, so no back-off either).
+    QCOMPARE(link.writeLastSeenStamp(), -1);
+    QVERIFY(DbReconnectGate::connectAllowed());
+
+    CtiLink::DatabaseAccess access;
+    access.name = m_path;
+    link.setDatabase(access);
+    link.setOwnUserId(QStringLiteral("6"), 6);
+    emit link.lastSeenStampDue();
+    QCOMPARE(column(QStringLiteral("SELECT lastSeenDate FROM CtiUsers WHERE nUserID = 6")),
+             QStringList{QDate::currentDate().toString(Qt::ISODate)});
 }
 
 QTEST_GUILESS_MAIN(tst_Services)

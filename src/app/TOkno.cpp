@@ -12,8 +12,10 @@
 #include "SingleInstance.h"
 #include "TFormDebug.h"
 #include "TOknoInfo.h"
+#include "TfrmInstalator.h"
 #include "UstawBinder.h"
 #include "WheelToArrowKeys.h"
+#include "db/DbReconnectGate.h"
 #include "link/TFormTestCTICommands.h"
 
 #include <QApplication>
@@ -264,6 +266,13 @@ QWidget *TOkno::buildConfigPage()
     m_comboBoxLang->addItems({QStringLiteral("Polski"), QStringLiteral("English"), QStringLiteral("Русский")});
     m_buttonRestart = new QPushButton(tr("Uruchom ponownie"), page);
     m_buttonRestart->setObjectName(QStringLiteral("ButtonRestart"));
+    // Shown on the vendor's own network only.
+    m_btnInstalator = new QPushButton(tr("Polecany inst."), page);
+    m_btnInstalator->setObjectName(QStringLiteral("btnInstalator"));
+    m_btnInstalator->setVisible(false);
+    m_chbKlientInstalator = new QCheckBox(tr("Pokazuj okno"), page);
+    m_chbKlientInstalator->setObjectName(QStringLiteral("chbKlientInstalator"));
+    m_chbKlientInstalator->setVisible(false);
 
     form->addRow(tr("Adres serwera CTI"), m_ipSerwer);
     form->addRow(tr("Port TCP"), m_portTcp);
@@ -273,6 +282,11 @@ QWidget *TOkno::buildConfigPage()
     form->addRow(QString(), m_potwWyl);
     form->addRow(tr("Język"), m_comboBoxLang);
     form->addRow(QString(), m_buttonRestart);
+    auto *installer = new QHBoxLayout;
+    installer->addWidget(m_btnInstalator);
+    installer->addWidget(m_chbKlientInstalator);
+    installer->addStretch(1);
+    form->addRow(installer);
 
     for (QLineEdit *field : {m_ipSerwer, m_portTcp, m_mojLogin, m_mojPass}) {
         field->installEventFilter(this);
@@ -284,6 +298,7 @@ QWidget *TOkno::buildConfigPage()
     connect(m_mojPass, &QLineEdit::returnPressed, this, &TOkno::takeOverPassword);
     connect(m_comboBoxLang, &QComboBox::activated, this, &TOkno::languageChosen);
     connect(m_buttonRestart, &QPushButton::clicked, this, &TOkno::ButtonRestartClick);
+    connect(m_btnInstalator, &QPushButton::clicked, this, [this] { openInstallerWindow(false); });
     return page;
 }
 
@@ -349,6 +364,15 @@ void TOkno::wireLink()
     connect(&link, &CtiLink::trayImageRequested, this,
             [this](LinkIndicators::TrayImage image) { m_tray->setIcon(Pictures::trayIcon(image)); });
     connect(&m_infoTree, &InfoTree::showRequested, this, &TOkno::showInfoTree);
+    connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
+        m_btnInstalator->setVisible(on);
+        m_chbKlientInstalator->setVisible(on);
+    });
+    // A transaction that found no database: the notice goes to the top of the tree.
+    connect(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing, this, [this] {
+        m_infoTree.addTop(CtiLink::missingDatabaseText());
+        m_infoTree.requestShow();
+    });
 }
 
 void TOkno::bindSettings()
@@ -362,6 +386,8 @@ void TOkno::bindSettings()
         binder.bindCheck(debug->wlaczLogUdp(), QStringLiteral("WlaczLogUDP"),
                          {QStringLiteral("dla logowania UDP"), {}});
     }
+    binder.bindCheck(m_chbKlientInstalator, QStringLiteral("sw_inst"),
+                     {QStringLiteral("dla okna instalatora"), "Ustawiam okno instalatora na %u"});
     binder.bindCheck(m_potwWyl, QStringLiteral("PotwWyl"),
                      {QStringLiteral("dla potwierdzenia wyjścia"), "Ustawiam potwierdzenie wyjścia na %u"});
     // UstawLogin: stored on Enter and on connect, when the value comes into force.
@@ -590,6 +616,16 @@ void TOkno::languageChosen(int index)
     m_language = index;
     m_settings->writeInteger(QStringLiteral("language"), index);
     ButtonRestartClick();
+}
+
+void TOkno::openInstallerWindow(bool fromCall, const QString &number, const QString &name)
+{
+    const CtiLink::DatabaseAccess &db = m_link->database();
+    auto *window = new TfrmInstalator(
+        *m_settings, {db.host, db.name, db.user, db.password, m_link->ownUserIdNumber()}, fromCall, this);
+    if (fromCall)
+        window->setCaller(number, name);
+    window->show();
 }
 
 void TOkno::Zamknij1Click()

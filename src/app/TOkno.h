@@ -93,6 +93,11 @@ public:
     void ButtonRestartClick();
     // How a new process is started (tests replace it).
     void setProcessStarter(std::function<bool(const QString &, const QStringList &)> starter);
+    // The vendor's installer window; `fromCall` with the caller of an answered call.
+    void openInstallerWindow(bool fromCall, const QString &number = QString(), const QString &name = QString());
+    QPushButton *installerButton() const { return m_btnInstalator; }
+    QCheckBox *installerOnCalls() const { return m_chbKlientInstalator; }
+
     // The tray menu's "Zamknij".
     void Zamknij1Click();
     // The close query: false keeps the program running.
@@ -175,6 +180,8 @@ private:
     QComboBox *m_comboBoxLang = nullptr;
     QPushButton *m_zmienHaslo = nullptr;
     QPushButton *m_buttonRestart = nullptr;
+    QPushButton *m_btnInstalator = nullptr;
+    QCheckBox *m_chbKlientInstalator = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QTimer *m_zegar = nullptr;
     QTimer *m_timerIkonka = nullptr;

@@ -2,6 +2,8 @@
 
 #include "SocketErrorTable.h"
 
+#include "db/SessionDB.h"
+
 #include "app/InfoTree.h"
 #include "app/LogInfo.h"
 #include "app/MessageBoxService.h"
@@ -51,6 +53,7 @@ CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
     connect(&m_protocol, &CtiProtocol::commandAccepted, this, &CtiLink::restartKeepAlive);
     connect(&m_protocol, &CtiProtocol::loginRefused, this, &CtiLink::onLoginRefused);
     connect(&m_state, &LinkStateMachine::stateChanged, this, &CtiLink::onStateChanged);
+    connect(this, &CtiLink::lastSeenStampDue, this, &CtiLink::writeLastSeenStamp);
 }
 
 CtiLink::~CtiLink()
@@ -234,6 +237,16 @@ void CtiLink::klientError(QAbstractSocket::SocketError error)
     logInfo("Koniec obsługi błędu");
     m_connectCaption = okno(QT_TRANSLATE_NOOP("TOkno", "Połącz"));
     setConnectButton(m_connectCaption, true);
+}
+
+int CtiLink::writeLastSeenStamp()
+{
+    if (m_database.name == QLatin1String("0") || m_ownUserId.isEmpty())
+        return -1;
+    SessionDB session(m_database.host, m_database.name, m_database.user, m_database.password);
+    // A failure is not reported here.
+    return session.ExecSQL(QStringLiteral("UPDATE CtiUsers SET lastSeenDate='NOW', lastSeenTime='NOW' WHERE nUserID=?"),
+                           {m_ownUserId});
 }
 
 void CtiLink::showLoggedIn()

@@ -88,6 +88,10 @@ public:
     bool passwordChangeEnabled() const { return m_passwordChangeEnabled; }
     bool vendorNetworkMode() const { return m_vendorNetworkMode; }
 
+    // Writes the last-seen stamp of the own user into the installation database
+    // (nothing without a database).
+    int writeLastSeenStamp();
+
     // An accepted login reply: "Zalogowany", the password change and "Rozłącz"
     // become available and the link is logged in.
     void showLoggedIn();
