@@ -80,156 +80,166 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="85" />
-        <location filename="../src/app/TOkno.cpp" line="101" />
-        <location filename="../src/app/TOkno.cpp" line="178" />
-        <location filename="../src/app/TOkno.cpp" line="307" />
-        <location filename="../src/app/TOkno.cpp" line="309" />
-        <location filename="../src/app/TOkno.cpp" line="378" />
-        <location filename="../src/app/TOkno.cpp" line="556" />
-        <location filename="../src/app/TOkno.cpp" line="598" />
-        <location filename="../src/app/TOkno.cpp" line="651" />
-        <location filename="../src/link/CtiLink.cpp" line="188" />
+        <location filename="../src/app/TOkno.cpp" line="87" />
+        <location filename="../src/app/TOkno.cpp" line="103" />
+        <location filename="../src/app/TOkno.cpp" line="180" />
+        <location filename="../src/app/TOkno.cpp" line="322" />
+        <location filename="../src/app/TOkno.cpp" line="324" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="582" />
+        <location filename="../src/app/TOkno.cpp" line="634" />
+        <location filename="../src/app/TOkno.cpp" line="687" />
+        <location filename="../src/link/CtiLink.cpp" line="191" />
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="102" />
+        <location filename="../src/app/TOkno.cpp" line="104" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="162" />
+        <location filename="../src/app/TOkno.cpp" line="164" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="163" />
+        <location filename="../src/app/TOkno.cpp" line="165" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="191" />
+        <location filename="../src/app/TOkno.cpp" line="193" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="195" />
+        <location filename="../src/app/TOkno.cpp" line="197" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="199" />
+        <location filename="../src/app/TOkno.cpp" line="201" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
-        <location filename="../src/link/CtiLink.cpp" line="33" />
-        <location filename="../src/link/CtiLink.cpp" line="208" />
-        <location filename="../src/link/CtiLink.cpp" line="235" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/link/CtiLink.cpp" line="35" />
+        <location filename="../src/link/CtiLink.cpp" line="211" />
+        <location filename="../src/link/CtiLink.cpp" line="238" />
         <source>Połącz</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="220" />
+        <location filename="../src/app/TOkno.cpp" line="222" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="222" />
+        <location filename="../src/app/TOkno.cpp" line="224" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257" />
+        <location filename="../src/app/TOkno.cpp" line="259" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260" />
+        <location filename="../src/app/TOkno.cpp" line="262" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="265" />
+        <location filename="../src/app/TOkno.cpp" line="267" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="268" />
+        <location filename="../src/app/TOkno.cpp" line="270" />
+        <source>Polecany inst.</source>
+        <translation>Recommended inst.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="273" />
+        <source>Pokazuj okno</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="269" />
+        <location filename="../src/app/TOkno.cpp" line="278" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
+        <location filename="../src/app/TOkno.cpp" line="279" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="271" />
+        <location filename="../src/app/TOkno.cpp" line="280" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="283" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="295" />
+        <location filename="../src/app/TOkno.cpp" line="310" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296" />
+        <location filename="../src/app/TOkno.cpp" line="311" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317" />
+        <location filename="../src/app/TOkno.cpp" line="332" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="557" />
+        <location filename="../src/app/TOkno.cpp" line="583" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>You have no telephone number assigned.
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="609" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="609" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598" />
+        <location filename="../src/app/TOkno.cpp" line="634" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="645" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="645" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="652" />
+        <location filename="../src/app/TOkno.cpp" line="688" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -239,81 +249,239 @@ Contact the CTI server administrator</translation>
         <translation>Error sending the SMS: the server could not interpret the command.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="104" />
-        <location filename="../src/link/CtiLink.cpp" line="121" />
-        <location filename="../src/link/CtiLink.cpp" line="322" />
+        <location filename="../src/link/CtiLink.cpp" line="107" />
+        <location filename="../src/link/CtiLink.cpp" line="124" />
+        <location filename="../src/link/CtiLink.cpp" line="335" />
         <source>Rozłączanie...</source>
         <translation>Disconnecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="141" />
+        <location filename="../src/link/CtiLink.cpp" line="144" />
         <source>Łączenie...</source>
         <translation>Connecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="188" />
+        <location filename="../src/link/CtiLink.cpp" line="191" />
         <source>Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'</source>
         <translation>Fill in the Login and Password fields on the 'CTI configuration' page</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="204" />
-        <location filename="../src/link/CtiLink.cpp" line="229" />
+        <location filename="../src/link/CtiLink.cpp" line="207" />
+        <location filename="../src/link/CtiLink.cpp" line="232" />
         <source>Rozłączony</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="241" />
+        <location filename="../src/link/CtiLink.cpp" line="254" />
         <source>Zalogowany</source>
         <translation>Logged in</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="243" />
+        <location filename="../src/link/CtiLink.cpp" line="256" />
         <source>Rozłącz</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="312" />
-        <location filename="../src/link/CtiLink.cpp" line="394" />
+        <location filename="../src/link/CtiLink.cpp" line="325" />
+        <location filename="../src/link/CtiLink.cpp" line="407" />
         <source>Niewłaściwa wersja klienta</source>
         <translation>Wrong client version</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="313" />
-        <location filename="../src/link/CtiLink.cpp" line="394" />
+        <location filename="../src/link/CtiLink.cpp" line="326" />
+        <location filename="../src/link/CtiLink.cpp" line="407" />
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Login error. Unknown login.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="314" />
-        <location filename="../src/link/CtiLink.cpp" line="395" />
+        <location filename="../src/link/CtiLink.cpp" line="327" />
+        <location filename="../src/link/CtiLink.cpp" line="408" />
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Login error. Wrong password.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="315" />
-        <location filename="../src/link/CtiLink.cpp" line="395" />
+        <location filename="../src/link/CtiLink.cpp" line="328" />
+        <location filename="../src/link/CtiLink.cpp" line="408" />
         <source>Nieznany błąd.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="321" />
+        <location filename="../src/link/CtiLink.cpp" line="334" />
         <source>Błąd logowania</source>
         <translation>Login error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="400" />
+        <location filename="../src/link/CtiLink.cpp" line="413" />
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>No UDP communication with the server.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="400" />
+        <location filename="../src/link/CtiLink.cpp" line="413" />
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Check the connection settings and the firewall.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="405" />
+        <location filename="../src/link/CtiLink.cpp" line="418" />
         <source>Brak połączenia z serwerem bazy</source>
         <translation>No connection to the database server</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="28" />
+        <source>Sprawdź:
+</source>
+        <translation>Check:
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="30" />
+        <source>- czy serwer Firebird jest włączony (ikonka w trayu lub widoczny na liście usług),
+</source>
+        <translation>- if Firebird server is running (tray icon or enabled in services list),
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="37" />
+        <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny
+</source>
+        <translation>- if IP address of Firebird server, set in CTI server properties is correct
+ </translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="39" />
+        <source>(nie wpisuj adresu localhost/127.0.0.1 jeżeli jakikolwiek klient pracuje na komputerze innym niż serwer),
+</source>
+        <translation>(don't set localhost/127.0.0.1 address if CTI client is installed on other workstations then server),
+ </translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="41" />
+        <source>- czy połączenie nie jest blokowane przez firewall
+</source>
+        <translation>- if firewall blocks connection
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="42" />
+        <location filename="../src/db/DbErrorText.cpp" line="75" />
+        <source>(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu).</source>
+        <translation>(on Winsows XP/2003/Vista/2008/7 allow connections to port 3050 on firewall).</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="59" />
+        <source>Nie można wykonać operacji ze względu na brak połączenia z bazą danych. </source>
+        <translation>Unable to execute operation due to no connection to database.</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="63" />
+        <source>Brak pliku bazy danych Firebird</source>
+        <translation>Firebird database file doesn't exist</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="65" />
+        <source>Serwer bazy danych Firebird jest nieosiągnalny</source>
+        <translation>Firebird database server is unreachable</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="68" />
+        <source>Niepoprawne hasło lub login do bazy Firebird</source>
+        <translation>Incorrect login or password to Firebird database</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="70" />
+        <source>Nie udało się nawiązać połączenia z bazą Firebird.
+</source>
+        <translation>Unable to connect to Firebird database.
+ </translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="72" />
+        <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,
+</source>
+        <translation>- if IP address of Firebird server, set in CTI server properties is correct
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="74" />
+        <source>- czy połączenie nie jest blokowane przez firewall</source>
+        <translation>- if firewall blocks connection
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="78" />
+        <source>Błąd operacji związanej z bazą Firebird.
+Kod błędu: %1, %2.</source>
+        <translation>Operation error related with Firebird database.
+Error code: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInstalator</name>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="33" />
+        <source>Nowy:</source>
+        <translation>New:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <source>Zapisz i zamknij</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="40" />
+        <source>Instalator polecony dla klienta</source>
+        <translation>Installer recommended to the customer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="55" />
+        <source>Telefon klienta</source>
+        <translation>Customer telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="56" />
+        <source>Centrala</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="57" />
+        <source>Instalator</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="59" />
+        <source>Komentarz</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="84" />
+        <source>Inna centrala</source>
+        <translation>Other exchange</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="131" />
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <source>Wybierz instalatora z listy.</source>
+        <translation>Choose an installer from the list.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <source>Wpisz nazwę nowego instalatora.</source>
+        <translation>Enter the name of the new installer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="125" />
+        <source>Nowy: </source>
+        <translation>New: </translation>
     </message>
 </context>
 </TS>

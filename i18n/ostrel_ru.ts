@@ -80,156 +80,166 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="85" />
-        <location filename="../src/app/TOkno.cpp" line="101" />
-        <location filename="../src/app/TOkno.cpp" line="178" />
-        <location filename="../src/app/TOkno.cpp" line="307" />
-        <location filename="../src/app/TOkno.cpp" line="309" />
-        <location filename="../src/app/TOkno.cpp" line="378" />
-        <location filename="../src/app/TOkno.cpp" line="556" />
-        <location filename="../src/app/TOkno.cpp" line="598" />
-        <location filename="../src/app/TOkno.cpp" line="651" />
-        <location filename="../src/link/CtiLink.cpp" line="188" />
+        <location filename="../src/app/TOkno.cpp" line="87" />
+        <location filename="../src/app/TOkno.cpp" line="103" />
+        <location filename="../src/app/TOkno.cpp" line="180" />
+        <location filename="../src/app/TOkno.cpp" line="322" />
+        <location filename="../src/app/TOkno.cpp" line="324" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="582" />
+        <location filename="../src/app/TOkno.cpp" line="634" />
+        <location filename="../src/app/TOkno.cpp" line="687" />
+        <location filename="../src/link/CtiLink.cpp" line="191" />
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="102" />
+        <location filename="../src/app/TOkno.cpp" line="104" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="162" />
+        <location filename="../src/app/TOkno.cpp" line="164" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="163" />
+        <location filename="../src/app/TOkno.cpp" line="165" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="191" />
+        <location filename="../src/app/TOkno.cpp" line="193" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="195" />
+        <location filename="../src/app/TOkno.cpp" line="197" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="199" />
+        <location filename="../src/app/TOkno.cpp" line="201" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
-        <location filename="../src/link/CtiLink.cpp" line="33" />
-        <location filename="../src/link/CtiLink.cpp" line="208" />
-        <location filename="../src/link/CtiLink.cpp" line="235" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/link/CtiLink.cpp" line="35" />
+        <location filename="../src/link/CtiLink.cpp" line="211" />
+        <location filename="../src/link/CtiLink.cpp" line="238" />
         <source>Połącz</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="220" />
+        <location filename="../src/app/TOkno.cpp" line="222" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="222" />
+        <location filename="../src/app/TOkno.cpp" line="224" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257" />
+        <location filename="../src/app/TOkno.cpp" line="259" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260" />
+        <location filename="../src/app/TOkno.cpp" line="262" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="265" />
+        <location filename="../src/app/TOkno.cpp" line="267" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="268" />
+        <location filename="../src/app/TOkno.cpp" line="270" />
+        <source>Polecany inst.</source>
+        <translation>Рекоменд. монтажник</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="273" />
+        <source>Pokazuj okno</source>
+        <translation>Показывать окно</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="269" />
+        <location filename="../src/app/TOkno.cpp" line="278" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
+        <location filename="../src/app/TOkno.cpp" line="279" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="271" />
+        <location filename="../src/app/TOkno.cpp" line="280" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="283" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="295" />
+        <location filename="../src/app/TOkno.cpp" line="310" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296" />
+        <location filename="../src/app/TOkno.cpp" line="311" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317" />
+        <location filename="../src/app/TOkno.cpp" line="332" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="557" />
+        <location filename="../src/app/TOkno.cpp" line="583" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="609" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="609" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598" />
+        <location filename="../src/app/TOkno.cpp" line="634" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="645" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="645" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="652" />
+        <location filename="../src/app/TOkno.cpp" line="688" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -239,81 +249,238 @@ Skontaktuj się z administratorem serwera CTI</source>
         <translation>Ошибка отправки SMS: сервер не смог разобрать команду.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="104" />
-        <location filename="../src/link/CtiLink.cpp" line="121" />
-        <location filename="../src/link/CtiLink.cpp" line="322" />
+        <location filename="../src/link/CtiLink.cpp" line="107" />
+        <location filename="../src/link/CtiLink.cpp" line="124" />
+        <location filename="../src/link/CtiLink.cpp" line="335" />
         <source>Rozłączanie...</source>
         <translation>Отключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="141" />
+        <location filename="../src/link/CtiLink.cpp" line="144" />
         <source>Łączenie...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="188" />
+        <location filename="../src/link/CtiLink.cpp" line="191" />
         <source>Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'</source>
         <translation>Заполните поля «Логин» и «Пароль» на вкладке «Настройка CTI»</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="204" />
-        <location filename="../src/link/CtiLink.cpp" line="229" />
+        <location filename="../src/link/CtiLink.cpp" line="207" />
+        <location filename="../src/link/CtiLink.cpp" line="232" />
         <source>Rozłączony</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="241" />
+        <location filename="../src/link/CtiLink.cpp" line="254" />
         <source>Zalogowany</source>
         <translation>Вход выполнен</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="243" />
+        <location filename="../src/link/CtiLink.cpp" line="256" />
         <source>Rozłącz</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="312" />
-        <location filename="../src/link/CtiLink.cpp" line="394" />
+        <location filename="../src/link/CtiLink.cpp" line="325" />
+        <location filename="../src/link/CtiLink.cpp" line="407" />
         <source>Niewłaściwa wersja klienta</source>
         <translation>Неверная версия клиента</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="313" />
-        <location filename="../src/link/CtiLink.cpp" line="394" />
+        <location filename="../src/link/CtiLink.cpp" line="326" />
+        <location filename="../src/link/CtiLink.cpp" line="407" />
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Ошибка входа. Неизвестный логин.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="314" />
-        <location filename="../src/link/CtiLink.cpp" line="395" />
+        <location filename="../src/link/CtiLink.cpp" line="327" />
+        <location filename="../src/link/CtiLink.cpp" line="408" />
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Ошибка входа. Неверный пароль.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="315" />
-        <location filename="../src/link/CtiLink.cpp" line="395" />
+        <location filename="../src/link/CtiLink.cpp" line="328" />
+        <location filename="../src/link/CtiLink.cpp" line="408" />
         <source>Nieznany błąd.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="321" />
+        <location filename="../src/link/CtiLink.cpp" line="334" />
         <source>Błąd logowania</source>
         <translation>Ошибка входа</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="400" />
+        <location filename="../src/link/CtiLink.cpp" line="413" />
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>Нет UDP-связи с сервером.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="400" />
+        <location filename="../src/link/CtiLink.cpp" line="413" />
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Проверьте настройки соединения и брандмауэр.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="405" />
+        <location filename="../src/link/CtiLink.cpp" line="418" />
         <source>Brak połączenia z serwerem bazy</source>
         <translation>Нет соединения с сервером базы данных</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="28" />
+        <source>Sprawdź:
+</source>
+        <translation>Проверьте:
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="30" />
+        <source>- czy serwer Firebird jest włączony (ikonka w trayu lub widoczny na liście usług),
+</source>
+        <translation>- запущен ли сервер Firebird (значок в трее или в списке служб),
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="37" />
+        <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny
+</source>
+        <translation>- верен ли IP-адрес сервера Firebird в настройках CTI-сервера
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="39" />
+        <source>(nie wpisuj adresu localhost/127.0.0.1 jeżeli jakikolwiek klient pracuje na komputerze innym niż serwer),
+</source>
+        <translation>(не указывайте localhost/127.0.0.1, если хотя бы один клиент работает на другом компьютере),
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="41" />
+        <source>- czy połączenie nie jest blokowane przez firewall
+</source>
+        <translation>- не блокирует ли соединение брандмауэр
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="42" />
+        <location filename="../src/db/DbErrorText.cpp" line="75" />
+        <source>(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu).</source>
+        <translation>(на сервере обязательно откройте порт 3050 в брандмауэре).</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="59" />
+        <source>Nie można wykonać operacji ze względu na brak połączenia z bazą danych. </source>
+        <translation>Невозможно выполнить операцию: нет соединения с базой данных. </translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="63" />
+        <source>Brak pliku bazy danych Firebird</source>
+        <translation>Нет файла базы данных Firebird</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="65" />
+        <source>Serwer bazy danych Firebird jest nieosiągnalny</source>
+        <translation>Сервер базы данных Firebird недоступен</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="68" />
+        <source>Niepoprawne hasło lub login do bazy Firebird</source>
+        <translation>Неверный логин или пароль к базе Firebird</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="70" />
+        <source>Nie udało się nawiązać połączenia z bazą Firebird.
+</source>
+        <translation>Не удалось подключиться к базе Firebird.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="72" />
+        <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,
+</source>
+        <translation>- верен ли IP-адрес сервера Firebird в настройках CTI-сервера,
+</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="74" />
+        <source>- czy połączenie nie jest blokowane przez firewall</source>
+        <translation>- не блокирует ли соединение брандмауэр</translation>
+    </message>
+    <message>
+        <location filename="../src/db/DbErrorText.cpp" line="78" />
+        <source>Błąd operacji związanej z bazą Firebird.
+Kod błędu: %1, %2.</source>
+        <translation>Ошибка операции с базой Firebird.
+Код ошибки: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInstalator</name>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="33" />
+        <source>Nowy:</source>
+        <translation>Новый:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <source>Zapisz i zamknij</source>
+        <translation>Сохранить и закрыть</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <source>Zapisz</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="40" />
+        <source>Instalator polecony dla klienta</source>
+        <translation>Монтажник, рекомендованный клиенту</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="55" />
+        <source>Telefon klienta</source>
+        <translation>Телефон клиента</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="56" />
+        <source>Centrala</source>
+        <translation>АТС</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="57" />
+        <source>Instalator</source>
+        <translation>Монтажник</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="59" />
+        <source>Komentarz</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="84" />
+        <source>Inna centrala</source>
+        <translation>Другая АТС</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="131" />
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <source>Wybierz instalatora z listy.</source>
+        <translation>Выберите монтажника из списка.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <source>Wpisz nazwę nowego instalatora.</source>
+        <translation>Введите название нового монтажника.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TfrmInstalator.cpp" line="125" />
+        <source>Nowy: </source>
+        <translation>Новый: </translation>
     </message>
 </context>
 </TS>
