@@ -52,7 +52,9 @@ void tst_MainWindow::initTestCase()
 
 void tst_MainWindow::init()
 {
-    // Every window starts against the scripted peer, never the built-in default address.
+    // Every window starts from fresh settings against the scripted peer, never the
+    // built-in default address.
+    QFile::remove(RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::CurrentUser));
     RegistryToolbox settings;
     settings.writeString(QStringLiteral("Serwer"), QStringLiteral("127.0.0.1"));
     settings.writeString(QStringLiteral("port_tcp"), QString::number(m_peer.port()));

@@ -16,7 +16,12 @@
 #include "UstawBinder.h"
 #include "WheelToArrowKeys.h"
 #include "db/DbReconnectGate.h"
+#include "link/LoginSession.h"
+#include "link/OwnPhonesModel.h"
+#include "link/PasswordCipher.h"
 #include "link/TFormTestCTICommands.h"
+#include "link/TOpisForm.h"
+#include "link/UdpChannel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +43,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 const QColor TOkno::kPendingColour(255, 136, 136);
@@ -64,12 +70,15 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     , m_startUp(startUp)
     , m_settings(std::make_unique<RegistryToolbox>())
     , m_link(std::make_unique<CtiLink>(m_infoTree))
+    , m_ownPhones(std::make_unique<OwnPhonesModel>())
+    , m_udp(std::make_unique<UdpChannel>(*m_link, m_infoTree))
+    , m_login(std::make_unique<LoginSession>(*m_link, *m_settings, m_infoTree, *m_udp, *m_ownPhones))
 {
     setObjectName(QStringLiteral("Okno"));
     m_startProcess = [](const QString &program, const QStringList &arguments) {
         return QProcess::startDetached(program, arguments);
     };
-    m_ownTelephoneCount = [] { return 0; };
+    m_ownTelephoneCount = [this] { return m_ownPhones->count(); };
 
     // 1-2: the form, its components and the member objects.
     buildWindow();
@@ -225,6 +234,12 @@ QWidget *TOkno::buildCallPanel()
     statusRow->addWidget(m_opcje);
     layout->addLayout(statusRow);
 
+    m_myOpisL = new QLabel(panel);
+    m_myOpisL->setObjectName(QStringLiteral("MyOpisL"));
+    m_myOpisL->setCursor(Qt::PointingHandCursor);
+    m_myOpisL->installEventFilter(this);
+    layout->addWidget(m_myOpisL);
+
     m_treeHistory = new QListView(panel);
     m_treeHistory->setObjectName(QStringLiteral("treeHistory"));
     m_treeHistory->setModel(&m_infoTree);
@@ -261,6 +276,14 @@ QWidget *TOkno::buildConfigPage()
     m_zmienHaslo->setEnabled(false);
     m_potwWyl = new QCheckBox(tr("Potwierdzaj zamknięcie programu"), page);
     m_potwWyl->setObjectName(QStringLiteral("PotwWyl"));
+    m_lvMojeTelefony = new QTreeView(page);
+    m_lvMojeTelefony->setObjectName(QStringLiteral("lvMojeTelefony"));
+    m_lvMojeTelefony->setModel(m_ownPhones.get());
+    m_lvMojeTelefony->setRootIsDecorated(false);
+    m_lvMojeTelefony->setMaximumHeight(90);
+    m_jestOpis = new QCheckBox(page);
+    m_jestOpis->setObjectName(QStringLiteral("JestOpis"));
+    m_jestOpis->setVisible(false);
     m_comboBoxLang = new QComboBox(page);
     m_comboBoxLang->setObjectName(QStringLiteral("ComboBoxLang"));
     m_comboBoxLang->addItems({QStringLiteral("Polski"), QStringLiteral("English"), QStringLiteral("Русский")});
@@ -279,6 +302,7 @@ QWidget *TOkno::buildConfigPage()
     form->addRow(tr("Login"), m_mojLogin);
     form->addRow(tr("Hasło"), m_mojPass);
     form->addRow(QString(), m_zmienHaslo);
+    form->addRow(tr("Moje telefony"), m_lvMojeTelefony);
     form->addRow(QString(), m_potwWyl);
     form->addRow(tr("Język"), m_comboBoxLang);
     form->addRow(QString(), m_buttonRestart);
@@ -328,6 +352,7 @@ void TOkno::buildTray()
             activateWindow();
         }
     });
+    menu->addAction(tr("Ustaw status"), this, &TOkno::editDescription);
     menu->addSeparator();
     menu->addAction(tr("Zamknij"), this, &TOkno::Zamknij1Click);
     m_tray->setContextMenu(menu);
@@ -364,6 +389,8 @@ void TOkno::wireLink()
     connect(&link, &CtiLink::trayImageRequested, this,
             [this](LinkIndicators::TrayImage image) { m_tray->setIcon(Pictures::trayIcon(image)); });
     connect(&m_infoTree, &InfoTree::showRequested, this, &TOkno::showInfoTree);
+    connect(m_login.get(), &LoginSession::descriptionChanged, this, &TOkno::showDescription);
+    connect(m_login.get(), &LoginSession::dialRequested, this, &TOkno::dialRequested);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
         m_btnInstalator->setVisible(on);
         m_chbKlientInstalator->setVisible(on);
@@ -390,9 +417,17 @@ void TOkno::bindSettings()
                      {QStringLiteral("dla okna instalatora"), "Ustawiam okno instalatora na %u"});
     binder.bindCheck(m_potwWyl, QStringLiteral("PotwWyl"),
                      {QStringLiteral("dla potwierdzenia wyjścia"), "Ustawiam potwierdzenie wyjścia na %u"});
-    // UstawLogin: stored on Enter and on connect, when the value comes into force.
+    // UstawLogin, UstawPassw: stored on Enter and on connect, when the value comes
+    // into force; the password enciphered.
     binder.bindText(m_mojLogin, QStringLiteral("LoginDB"), {QStringLiteral("dla serwera"), "Ustawiam login na %s"},
                     UstawBinder::Store::OnRequest);
+    const QByteArray key = m_login->cipherKey();
+    binder.bindText(m_mojPass, QStringLiteral("PassDB"),
+                    {QStringLiteral("dla serwera"), "Ustawiam Password na %s", true}, UstawBinder::Store::OnRequest,
+                    {[key](const QString &text) { return PasswordCipher::encipher(text, key); },
+                     [key](const QString &stored) { return PasswordCipher::decipher(stored, key); }});
+    // UstawInfo: the description switch.
+    binder.bindCheck(m_jestOpis, QStringLiteral("JestOpis"), {QStringLiteral("dla info"), "Ustawiam info na %u"});
 }
 
 void TOkno::loadSettings()
@@ -414,6 +449,9 @@ void TOkno::loadSettings()
     m_portTcp->setText(QString::number(m_link->serverPort()));
     m_link->setCredentials(m_mojLogin->text(), m_mojPass->text());
     m_link->setVendorDomain(settings.readString(QStringLiteral("VendorDomain"), CtiLink::kDefaultVendorDomain));
+
+    const QString description = settings.readString(QStringLiteral("OpisKlienta"), QString());
+    showDescription(description, m_jestOpis->isChecked(), LoginSession::cutDescription(description, 30, 29));
 
     m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
     m_comboBoxLang->setCurrentIndex(m_language);
@@ -476,6 +514,26 @@ void TOkno::takeOverPassword()
 {
     clearPending(m_mojPass);
     m_link->setCredentials(m_link->login(), m_mojPass->text());
+    m_binder->ustaw(QStringLiteral("PassDB"), 1);
+}
+
+void TOkno::showDescription(const QString &text, bool on, const QString &label)
+{
+    m_jestOpis->setChecked(on);
+    m_myOpisL->setText(on ? label : QString());
+    m_myOpisL->setToolTip(on ? text : tr("Kliknij, aby ustawić opis"));
+    if (!on || text.isEmpty())
+        m_myOpisL->setText(tr("(brak opisu)"));
+}
+
+void TOkno::editDescription()
+{
+    TOpisForm form(this);
+    form.setDescription(m_login->description(), m_login->descriptionOn());
+    if (form.exec() != QDialog::Accepted)
+        return;
+    // A refused update keeps the previous text and switch.
+    m_login->updateDescription(form.text(), form.isOn());
 }
 
 bool TOkno::connectionFieldFocused() const
@@ -528,6 +586,10 @@ void TOkno::showInfoTree()
 
 bool TOkno::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_myOpisL && event->type() == QEvent::MouseButtonRelease) {
+        editDescription();
+        return true;
+    }
     if (watched == m_nazwaProgramu && event->type() == QEvent::MouseButtonDblClick) {
         toggleDebugWindow();
         return true;

@@ -11,6 +11,10 @@
 #include <vector>
 
 class GlobalHotKey;
+class LoginSession;
+class OwnPhonesModel;
+class QTreeView;
+class UdpChannel;
 class QCheckBox;
 class QComboBox;
 class QHeaderView;
@@ -53,6 +57,13 @@ public:
     InfoTree &infoTree() { return m_infoTree; }
     RegistryToolbox &settings() { return *m_settings; }
     UstawBinder &binder() { return *m_binder; }
+    LoginSession &session() { return *m_login; }
+    UdpChannel &udp() { return *m_udp; }
+    OwnPhonesModel &ownPhones() { return *m_ownPhones; }
+    QLabel *descriptionLabel() const { return m_myOpisL; }
+    QTreeView *ownPhonesView() const { return m_lvMojeTelefony; }
+    // The own description editor (label MyOpisL, tray menu "Ustaw status").
+    void editDescription();
 
     QPushButton *connectButton() const { return m_guzikPolacz; }
     QLabel *statusLabel() const { return m_statusLabel; }
@@ -144,6 +155,7 @@ private:
     void toggleFromHotKey();
     void showInfoTree();
     void languageChosen(int index);
+    void showDescription(const QString &text, bool on, const QString &label);
     void storeListViews();
 
     StartUp m_startUp;
@@ -151,6 +163,9 @@ private:
     std::unique_ptr<RegistryToolbox> m_settings;
     std::unique_ptr<CtiLink> m_link;
     std::unique_ptr<UstawBinder> m_binder;
+    std::unique_ptr<OwnPhonesModel> m_ownPhones;
+    std::unique_ptr<UdpChannel> m_udp;
+    std::unique_ptr<LoginSession> m_login;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;
@@ -168,6 +183,9 @@ private:
     QLabel *m_icoRoz = nullptr;
     QLabel *m_icoBrakSerwCentr = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QLabel *m_myOpisL = nullptr;
+    QTreeView *m_lvMojeTelefony = nullptr;
+    QCheckBox *m_jestOpis = nullptr;
     QPushButton *m_guzikPolacz = nullptr;
     QToolButton *m_opcje = nullptr;
     QListView *m_treeHistory = nullptr;

@@ -22,10 +22,14 @@ void UstawBinder::bindCheck(QCheckBox *control, const QString &name, const Texts
         connect(control, &QCheckBox::toggled, this, [this, name] { storeOnChange(name); });
 }
 
-void UstawBinder::bindText(QLineEdit *control, const QString &name, const Texts &texts, Store storeMode)
+void UstawBinder::bindText(QLineEdit *control, const QString &name, const Texts &texts, Store storeMode,
+                           const Transform &transform)
 {
-    add({name, Kind::Text, texts, [control] { return control->text(); },
-         [control](const QString &value) { control->setText(value); }});
+    add({name, Kind::Text, texts,
+         [control, transform] { return transform.stored ? transform.stored(control->text()) : control->text(); },
+         [control, transform](const QString &value) {
+             control->setText(transform.shown ? transform.shown(value) : value);
+         }});
     if (storeMode == Store::OnChange)
         connect(control, &QLineEdit::textChanged, this, [this, name] { storeOnChange(name); });
 }
@@ -103,6 +107,8 @@ void UstawBinder::load(const Binding &binding)
         return;
     if (binding.kind == Kind::Integer)
         logInfo(binding.texts.loadFormat.constData(), unsigned(stored.trimmed().toInt()));
+    else if (binding.texts.secret)
+        logInfo(binding.texts.loadFormat.constData(), "********");
     else
         logInfo(binding.texts.loadFormat.constData(), stored);
 }

@@ -27,13 +27,22 @@ public:
     {
         QString subject;
         QByteArray loadFormat;
+        // The loaded value is not written to the log (passwords).
+        bool secret = false;
+    };
+    // How a text is kept: stored(text) on the way in, shown(stored) on the way out.
+    struct Transform
+    {
+        std::function<QString(const QString &)> stored;
+        std::function<QString(const QString &)> shown;
     };
     enum class Store { OnChange, OnRequest };
 
     explicit UstawBinder(RegistryToolbox &settings, QObject *parent = nullptr);
 
     void bindCheck(QCheckBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
-    void bindText(QLineEdit *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
+    void bindText(QLineEdit *control, const QString &name, const Texts &texts, Store store = Store::OnChange,
+                  const Transform &transform = {});
     void bindIndex(QComboBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
     void bindNumber(QSpinBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
 

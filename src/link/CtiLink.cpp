@@ -249,6 +249,18 @@ int CtiLink::writeLastSeenStamp()
                            {m_ownUserId});
 }
 
+void CtiLink::showLoggingIn()
+{
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Logowanie i inicjalizacja...")));
+}
+
+void CtiLink::showLoginReplyRefused()
+{
+    setPasswordChangeEnabled(false);
+    setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozlaczony")));
+    setConnectButton(okno(QT_TRANSLATE_NOOP("TOkno", "Połącz")), true);
+}
+
 void CtiLink::showLoggedIn()
 {
     setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Zalogowany")));

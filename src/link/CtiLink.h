@@ -92,6 +92,13 @@ public:
     // (nothing without a database).
     int writeLastSeenStamp();
 
+    // Closes the connection and sets ROZŁĄCZONY (the database of the login is missing, ...).
+    void dropConnection();
+    // Before the login reply is handled: "Logowanie i inicjalizacja...".
+    void showLoggingIn();
+    // A login reply the client refused: the connection stays, the button connects again.
+    void showLoginReplyRefused();
+
     // An accepted login reply: "Zalogowany", the password change and "Rozłącz"
     // become available and the link is logged in.
     void showLoggedIn();
@@ -149,7 +156,6 @@ private:
 
     void beginConnect();
     void closeSocket();
-    void dropConnection();
     void setStatusText(const QString &text);
     void setConnectButton(const QString &caption, bool enabled);
     void setPasswordChangeEnabled(bool enabled);

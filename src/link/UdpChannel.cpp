@@ -1,0 +1,164 @@
+#include "UdpChannel.h"
+
+#include "Cp1250.h"
+#include "CtiLink.h"
+
+#include "app/DiagnosticLog.h"
+#include "app/InfoTree.h"
+#include "app/LogInfo.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <cstring>
+
+namespace {
+
+struct Prefix
+{
+    const char *text;
+    int compared;   // bytes compared
+    int skipped;    // where the handler's text begins
+    const char *logLine;
+    int event;
+};
+
+// In the order of recognition: the first match wins.
+const Prefix kPrefixes[UdpChannel::CodeCount] = {
+    {"!FO&", 4, 4, "UDP:Wiadomość na forum", -1},
+    {"!UP&", 4, 4, "UDP:Lista uzytkownikow", -1},
+    {"!UR&", 4, 4, nullptr, -1},
+    {"!LC&", 4, 4, "UDP: typ centrali", -1},
+    {"!OI&", 4, 4, nullptr, -1},
+    {"!PT&", 4, 4, "UDP: Obsluga telefonu - podniesienie", 1},
+    {"!OT&", 4, 4, "UDP:Obsluga telefonu - odlozenie ", 0},
+    {"!DZ&", 4, 4, "UDP:Obsluga telefonu - dzwonek", 2},
+    {"!SR&", 4, 4, "UDP: stan połączenia serwer-centrala", -1},
+    {"!ZJ", 3, 4, nullptr, -1},
+    {"!CO&", 4, 4, "UDP: Stan LM", -1},
+    {"!DB_ADD&", 8, 8, "UDP: Synchronizacja - dodanie rekordu do bazy", -1},
+    {"!DB_UPD&", 8, 8, "UDP: Synchronizacja - aktualizacja rekordu", -1},
+    {"!DB_DEL&", 8, 8, "UDP: Synchronizacja - usunięcie rekordu", -1},
+    {"!DB_DLA&", 8, 8, nullptr, -1},
+    {"!DBG_ADD&", 8, 9, "UDP: Synchronizacja - usunięcie rekordu", -1},
+    {"!DBG_DEL&", 8, 9, "UDP: Synchronizacja - usunięcie rekordu", -1},
+};
+
+} // namespace
+
+UdpChannel::UdpChannel(CtiLink &link, InfoTree &infoTree, QObject *parent)
+    : QObject(parent)
+    , m_link(link)
+    , m_infoTree(infoTree)
+{
+}
+
+bool UdpChannel::setup(const QString &address, quint16 port)
+{
+    if (!m_socket) {
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
+    }
+    m_remoteAddress = address;
+    if (m_port == port && m_socket->state() == QAbstractSocket::BoundState)
+        return true;
+    m_port = port;
+    m_socket->close();
+    // Shared, so that a server on the same machine can use the same port.
+    const bool bound =
+        m_socket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    if (!bound)
+        logInfo("UDP: nie można otworzyć portu %u: %s", unsigned(port), m_socket->errorString());
+    return bound;
+}
+
+void UdpChannel::setHandler(Code code, Handler handler)
+{
+    m_handlers[size_t(code)] = std::move(handler);
+}
+
+void UdpChannel::sendDatagram(const QByteArray &text)
+{
+    if (!m_socket)
+        return;
+    m_socket->writeDatagram(text, QHostAddress(m_remoteAddress), m_port);
+}
+
+void UdpChannel::sendDatagram(const QString &text)
+{
+    sendDatagram(Cp1250::encode(text));
+}
+
+void UdpChannel::readPending()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        handleDatagram(datagram.data(), datagram.senderAddress());
+    }
+}
+
+bool UdpChannel::acceptedByLinkState() const
+{
+    switch (m_link.state()) {
+    case LinkState::PODLACZONY:
+    case LinkState::LOGOWANIE:
+    case LinkState::ROZLACZONY:
+    case LinkState::OTWIERANIE:
+    case LinkState::SOCKET_ERROR:
+        return false;
+    default:
+        return m_link.socket().state() == QAbstractSocket::ConnectedState;
+    }
+}
+
+bool UdpChannel::fromServer(const QHostAddress &sender) const
+{
+    const QHostAddress ipv4(sender.toIPv4Address());
+    const QHostAddress from = sender.protocol() == QAbstractSocket::IPv6Protocol && !ipv4.isNull() ? ipv4 : sender;
+    return from.isEqual(m_link.socket().peerAddress(), QHostAddress::ConvertV4MappedToIPv4) ||
+           from.isEqual(QHostAddress(m_remoteAddress), QHostAddress::ConvertV4MappedToIPv4);
+}
+
+void UdpChannel::handleDatagram(const QByteArray &data, const QHostAddress &sender)
+{
+    if (data.isEmpty()) {
+        logInfo("UDP: błąd odbioru");
+        return;
+    }
+    if (!acceptedByLinkState())
+        return;
+    // Only the CTI server speaks on this channel; anything else is dropped.
+    if (!fromServer(sender)) {
+        if (DiagnosticLog::instance().udpOn())
+            logInfo("UDP: odrzucony datagram z %s", sender.toString());
+        return;
+    }
+    QByteArray buffer(data.constData(), data.size()); // NUL-terminated, the handlers' own copy
+    char *text = buffer.data();
+    if (DiagnosticLog::instance().udpOn())
+        logInfo("UDP: z %s <%s>", sender.toString(), WireText{text, buffer.size()});
+
+    if (m_link.takeUdpWarning())
+        m_infoTree.removeTexts(CtiLink::udpWarnings());
+
+    for (int code = 0; code < CodeCount; ++code) {
+        const Prefix &prefix = kPrefixes[code];
+        if (buffer.size() < prefix.compared || std::memcmp(text, prefix.text, size_t(prefix.compared)) != 0)
+            continue;
+        if (prefix.logLine)
+            logInfo("%s", prefix.logLine);
+        char *payload = text + qMin<qsizetype>(prefix.skipped, buffer.size());
+        if (code == DB_DLA) {
+            // Only the CTI server itself may empty the shared list.
+            if (sender.toString() == m_link.serverAddress() ||
+                QHostAddress(sender.toIPv4Address()).toString() == m_link.serverAddress())
+                emit sharedContactsCleared();
+            return;
+        }
+        if (const Handler &handler = m_handlers[size_t(code)])
+            handler(payload, prefix.event);
+        if (code == DB_ADD || code == DB_UPD || code == DB_DEL)
+            emit sharedContactsChanged();
+        return;
+    }
+}
