@@ -5,6 +5,8 @@
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
 #include "db/DbReconnectGate.h"
+#include "link/PasswordCipher.h"
+#include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
 
@@ -34,6 +36,7 @@ private slots:
     void indicatorsShowTheLink();
     void debugWindowOnlyInVendorNetwork();
     void missingDatabaseNoticeOnTop();
+    void passwordIsStoredEnciphered();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -189,6 +192,27 @@ void tst_MainWindow::missingDatabaseNoticeOnTop()
     // Logged in again: the notice goes.
     m_okno->link().showLoggedIn();
     QCOMPARE(m_okno->infoTree().rowCount(), 1);
+}
+
+void tst_MainWindow::passwordIsStoredEnciphered()
+{
+    LogCapture log;
+    QTest::keyClicks(m_okno->passwordField(), QStringLiteral("Tajne123"));
+    QTest::keyClick(m_okno->passwordField(), Qt::Key_Return);
+    const QString stored = RegistryToolbox().rawValue(QStringLiteral("PassDB"));
+    QCOMPARE(stored.size(), 64);
+    QVERIFY(!stored.contains(QStringLiteral("Tajne123")));
+    QCOMPARE(PasswordCipher::decipher(stored, PasswordCipher::kDefaultKey), QStringLiteral("Tajne123"));
+
+    // The next start, with logging on, shows it again and never writes it to the log.
+    RegistryToolbox().writeInteger(QStringLiteral("WlacLogz"), 1);
+    m_okno.reset();
+    m_okno = std::make_unique<TOkno>(TOkno::StartUp{m_debug.get()});
+    QCOMPARE(m_okno->passwordField()->text(), QStringLiteral("Tajne123"));
+    QCOMPARE(m_okno->link().password(), QStringLiteral("Tajne123"));
+    QVERIFY(!log.contains(QStringLiteral("Tajne123")));
+    QVERIFY(!log.contains(stored));
+    QVERIFY(log.contains(QStringLiteral("Ustawiam Password na ********")));
 }
 
 QTEST_MAIN(tst_MainWindow)
