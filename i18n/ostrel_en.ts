@@ -80,166 +80,190 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="87" />
-        <location filename="../src/app/TOkno.cpp" line="103" />
-        <location filename="../src/app/TOkno.cpp" line="180" />
-        <location filename="../src/app/TOkno.cpp" line="322" />
-        <location filename="../src/app/TOkno.cpp" line="324" />
-        <location filename="../src/app/TOkno.cpp" line="404" />
-        <location filename="../src/app/TOkno.cpp" line="582" />
-        <location filename="../src/app/TOkno.cpp" line="634" />
-        <location filename="../src/app/TOkno.cpp" line="687" />
+        <location filename="../src/app/TOkno.cpp" line="96" />
+        <location filename="../src/app/TOkno.cpp" line="112" />
+        <location filename="../src/app/TOkno.cpp" line="189" />
+        <location filename="../src/app/TOkno.cpp" line="346" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="439" />
+        <location filename="../src/app/TOkno.cpp" line="644" />
+        <location filename="../src/app/TOkno.cpp" line="696" />
+        <location filename="../src/app/TOkno.cpp" line="749" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
+        <location filename="../src/link/LoginSession.cpp" line="114" />
+        <location filename="../src/link/LoginSession.cpp" line="251" />
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="104" />
+        <location filename="../src/app/TOkno.cpp" line="113" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="164" />
+        <location filename="../src/app/TOkno.cpp" line="173" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="165" />
+        <location filename="../src/app/TOkno.cpp" line="174" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="193" />
+        <location filename="../src/app/TOkno.cpp" line="202" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="197" />
+        <location filename="../src/app/TOkno.cpp" line="206" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="201" />
+        <location filename="../src/app/TOkno.cpp" line="210" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="226" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
+        <location filename="../src/link/CtiLink.cpp" line="261" />
         <source>Połącz</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="222" />
+        <location filename="../src/app/TOkno.cpp" line="231" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224" />
+        <location filename="../src/app/TOkno.cpp" line="233" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259" />
+        <location filename="../src/app/TOkno.cpp" line="274" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262" />
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267" />
+        <location filename="../src/app/TOkno.cpp" line="290" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
+        <location filename="../src/app/TOkno.cpp" line="293" />
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="273" />
+        <location filename="../src/app/TOkno.cpp" line="296" />
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="300" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="278" />
+        <location filename="../src/app/TOkno.cpp" line="301" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="279" />
+        <location filename="../src/app/TOkno.cpp" line="302" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="280" />
+        <location filename="../src/app/TOkno.cpp" line="303" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="283" />
+        <location filename="../src/app/TOkno.cpp" line="305" />
+        <source>Moje telefony</source>
+        <translation>My telephones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="307" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="310" />
+        <location filename="../src/app/TOkno.cpp" line="334" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="311" />
+        <location filename="../src/app/TOkno.cpp" line="335" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="332" />
+        <location filename="../src/app/TOkno.cpp" line="355" />
+        <source>Ustaw status</source>
+        <translation>Set status</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="357" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="524" />
+        <source>Kliknij, aby ustawić opis</source>
+        <translation>Click to set a description</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="526" />
+        <source>(brak opisu)</source>
+        <translation>(no description)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>You have no telephone number assigned.
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="671" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="671" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="634" />
+        <location filename="../src/app/TOkno.cpp" line="696" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="707" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="707" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="688" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -251,7 +275,7 @@ Contact the CTI server administrator</translation>
     <message>
         <location filename="../src/link/CtiLink.cpp" line="107" />
         <location filename="../src/link/CtiLink.cpp" line="124" />
-        <location filename="../src/link/CtiLink.cpp" line="335" />
+        <location filename="../src/link/CtiLink.cpp" line="347" />
         <source>Rozłączanie...</source>
         <translation>Disconnecting...</translation>
     </message>
@@ -273,55 +297,65 @@ Contact the CTI server administrator</translation>
     </message>
     <message>
         <location filename="../src/link/CtiLink.cpp" line="254" />
+        <source>Logowanie i inicjalizacja...</source>
+        <translation>Logging in and initialising...</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="260" />
+        <source>Rozlaczony</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="266" />
         <source>Zalogowany</source>
         <translation>Logged in</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="256" />
+        <location filename="../src/link/CtiLink.cpp" line="268" />
         <source>Rozłącz</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="325" />
-        <location filename="../src/link/CtiLink.cpp" line="407" />
+        <location filename="../src/link/CtiLink.cpp" line="337" />
+        <location filename="../src/link/CtiLink.cpp" line="419" />
         <source>Niewłaściwa wersja klienta</source>
         <translation>Wrong client version</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="326" />
-        <location filename="../src/link/CtiLink.cpp" line="407" />
+        <location filename="../src/link/CtiLink.cpp" line="338" />
+        <location filename="../src/link/CtiLink.cpp" line="419" />
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Login error. Unknown login.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="327" />
-        <location filename="../src/link/CtiLink.cpp" line="408" />
+        <location filename="../src/link/CtiLink.cpp" line="339" />
+        <location filename="../src/link/CtiLink.cpp" line="420" />
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Login error. Wrong password.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="328" />
-        <location filename="../src/link/CtiLink.cpp" line="408" />
+        <location filename="../src/link/CtiLink.cpp" line="340" />
+        <location filename="../src/link/CtiLink.cpp" line="420" />
         <source>Nieznany błąd.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="334" />
+        <location filename="../src/link/CtiLink.cpp" line="346" />
         <source>Błąd logowania</source>
         <translation>Login error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="413" />
+        <location filename="../src/link/CtiLink.cpp" line="425" />
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>No UDP communication with the server.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="413" />
+        <location filename="../src/link/CtiLink.cpp" line="425" />
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Check the connection settings and the firewall.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="418" />
+        <location filename="../src/link/CtiLink.cpp" line="430" />
         <source>Brak połączenia z serwerem bazy</source>
         <translation>No connection to the database server</translation>
     </message>
@@ -412,6 +446,36 @@ Contact the CTI server administrator</translation>
 Kod błędu: %1, %2.</source>
         <translation>Operation error related with Firebird database.
 Error code: %1, %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/link/LoginSession.cpp" line="252" />
+        <source>Nieudana aktualizacja opisu użytkownika
+</source>
+        <translation>Failed to update the user description
+</translation>
+    </message>
+    <message>
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TOpisForm</name>
+    <message>
+        <location filename="../src/link/TOpisForm.cpp" line="12" />
+        <source>Pokazuj opis innym użytkownikom</source>
+        <translation>Show the description to other users</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TOpisForm.cpp" line="15" />
+        <source>Ustaw status</source>
+        <translation>Set status</translation>
     </message>
 </context>
 <context>

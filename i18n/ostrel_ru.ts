@@ -80,166 +80,190 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="87" />
-        <location filename="../src/app/TOkno.cpp" line="103" />
-        <location filename="../src/app/TOkno.cpp" line="180" />
-        <location filename="../src/app/TOkno.cpp" line="322" />
-        <location filename="../src/app/TOkno.cpp" line="324" />
-        <location filename="../src/app/TOkno.cpp" line="404" />
-        <location filename="../src/app/TOkno.cpp" line="582" />
-        <location filename="../src/app/TOkno.cpp" line="634" />
-        <location filename="../src/app/TOkno.cpp" line="687" />
+        <location filename="../src/app/TOkno.cpp" line="96" />
+        <location filename="../src/app/TOkno.cpp" line="112" />
+        <location filename="../src/app/TOkno.cpp" line="189" />
+        <location filename="../src/app/TOkno.cpp" line="346" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="439" />
+        <location filename="../src/app/TOkno.cpp" line="644" />
+        <location filename="../src/app/TOkno.cpp" line="696" />
+        <location filename="../src/app/TOkno.cpp" line="749" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
+        <location filename="../src/link/LoginSession.cpp" line="114" />
+        <location filename="../src/link/LoginSession.cpp" line="251" />
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="104" />
+        <location filename="../src/app/TOkno.cpp" line="113" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="164" />
+        <location filename="../src/app/TOkno.cpp" line="173" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="165" />
+        <location filename="../src/app/TOkno.cpp" line="174" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="193" />
+        <location filename="../src/app/TOkno.cpp" line="202" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="197" />
+        <location filename="../src/app/TOkno.cpp" line="206" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="201" />
+        <location filename="../src/app/TOkno.cpp" line="210" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="226" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
+        <location filename="../src/link/CtiLink.cpp" line="261" />
         <source>Połącz</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="222" />
+        <location filename="../src/app/TOkno.cpp" line="231" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224" />
+        <location filename="../src/app/TOkno.cpp" line="233" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259" />
+        <location filename="../src/app/TOkno.cpp" line="274" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262" />
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267" />
+        <location filename="../src/app/TOkno.cpp" line="290" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
+        <location filename="../src/app/TOkno.cpp" line="293" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="273" />
+        <location filename="../src/app/TOkno.cpp" line="296" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="300" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="278" />
+        <location filename="../src/app/TOkno.cpp" line="301" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="279" />
+        <location filename="../src/app/TOkno.cpp" line="302" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="280" />
+        <location filename="../src/app/TOkno.cpp" line="303" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="283" />
+        <location filename="../src/app/TOkno.cpp" line="305" />
+        <source>Moje telefony</source>
+        <translation>Мои телефоны</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="307" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="310" />
+        <location filename="../src/app/TOkno.cpp" line="334" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="311" />
+        <location filename="../src/app/TOkno.cpp" line="335" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="332" />
+        <location filename="../src/app/TOkno.cpp" line="355" />
+        <source>Ustaw status</source>
+        <translation>Установить статус</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="357" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="583" />
+        <location filename="../src/app/TOkno.cpp" line="524" />
+        <source>Kliknij, aby ustawić opis</source>
+        <translation>Нажмите, чтобы задать описание</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="526" />
+        <source>(brak opisu)</source>
+        <translation>(нет описания)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="671" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="609" />
+        <location filename="../src/app/TOkno.cpp" line="671" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="634" />
+        <location filename="../src/app/TOkno.cpp" line="696" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="707" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="707" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="688" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -251,7 +275,7 @@ Skontaktuj się z administratorem serwera CTI</source>
     <message>
         <location filename="../src/link/CtiLink.cpp" line="107" />
         <location filename="../src/link/CtiLink.cpp" line="124" />
-        <location filename="../src/link/CtiLink.cpp" line="335" />
+        <location filename="../src/link/CtiLink.cpp" line="347" />
         <source>Rozłączanie...</source>
         <translation>Отключение...</translation>
     </message>
@@ -273,55 +297,65 @@ Skontaktuj się z administratorem serwera CTI</source>
     </message>
     <message>
         <location filename="../src/link/CtiLink.cpp" line="254" />
+        <source>Logowanie i inicjalizacja...</source>
+        <translation>Вход и инициализация...</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="260" />
+        <source>Rozlaczony</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="266" />
         <source>Zalogowany</source>
         <translation>Вход выполнен</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="256" />
+        <location filename="../src/link/CtiLink.cpp" line="268" />
         <source>Rozłącz</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="325" />
-        <location filename="../src/link/CtiLink.cpp" line="407" />
+        <location filename="../src/link/CtiLink.cpp" line="337" />
+        <location filename="../src/link/CtiLink.cpp" line="419" />
         <source>Niewłaściwa wersja klienta</source>
         <translation>Неверная версия клиента</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="326" />
-        <location filename="../src/link/CtiLink.cpp" line="407" />
+        <location filename="../src/link/CtiLink.cpp" line="338" />
+        <location filename="../src/link/CtiLink.cpp" line="419" />
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Ошибка входа. Неизвестный логин.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="327" />
-        <location filename="../src/link/CtiLink.cpp" line="408" />
+        <location filename="../src/link/CtiLink.cpp" line="339" />
+        <location filename="../src/link/CtiLink.cpp" line="420" />
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Ошибка входа. Неверный пароль.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="328" />
-        <location filename="../src/link/CtiLink.cpp" line="408" />
+        <location filename="../src/link/CtiLink.cpp" line="340" />
+        <location filename="../src/link/CtiLink.cpp" line="420" />
         <source>Nieznany błąd.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="334" />
+        <location filename="../src/link/CtiLink.cpp" line="346" />
         <source>Błąd logowania</source>
         <translation>Ошибка входа</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="413" />
+        <location filename="../src/link/CtiLink.cpp" line="425" />
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>Нет UDP-связи с сервером.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="413" />
+        <location filename="../src/link/CtiLink.cpp" line="425" />
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Проверьте настройки соединения и брандмауэр.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="418" />
+        <location filename="../src/link/CtiLink.cpp" line="430" />
         <source>Brak połączenia z serwerem bazy</source>
         <translation>Нет соединения с сервером базы данных</translation>
     </message>
@@ -411,6 +445,36 @@ Skontaktuj się z administratorem serwera CTI</source>
 Kod błędu: %1, %2.</source>
         <translation>Ошибка операции с базой Firebird.
 Код ошибки: %1, %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/link/LoginSession.cpp" line="252" />
+        <source>Nieudana aktualizacja opisu użytkownika
+</source>
+        <translation>Не удалось обновить описание пользователя
+</translation>
+    </message>
+    <message>
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <source>Numer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <source>Nazwa</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>TOpisForm</name>
+    <message>
+        <location filename="../src/link/TOpisForm.cpp" line="12" />
+        <source>Pokazuj opis innym użytkownikom</source>
+        <translation>Показывать описание другим пользователям</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TOpisForm.cpp" line="15" />
+        <source>Ustaw status</source>
+        <translation>Установить статус</translation>
     </message>
 </context>
 <context>
