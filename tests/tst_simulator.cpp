@@ -1,0 +1,251 @@
+// The simulator and the client together on 127.0.0.1 with an embedded
+// database: the login road, presence, calls and messages end to end.
+
+#include "CtiSimulator.h"
+#include "SimSession.h"
+
+#include "app/InfoTree.h"
+#include "app/RegistryToolbox.h"
+#include "db/DbReconnectGate.h"
+#include "db/SessionDB.h"
+#include "link/Cp1250.h"
+#include "link/CtiLink.h"
+#include "link/LoginSession.h"
+#include "link/OwnPhonesModel.h"
+#include "link/UdpChannel.h"
+#include "support/FirebirdFixture.h"
+#include "support/RecordingMessageBoxes.h"
+
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// One client as the program composes it, without windows.
+struct Client
+{
+    InfoTree tree;
+    std::unique_ptr<RegistryToolbox> settings;
+    std::unique_ptr<CtiLink> link;
+    std::unique_ptr<OwnPhonesModel> phones;
+    std::unique_ptr<UdpChannel> udp;
+    std::unique_ptr<LoginSession> session;
+    QList<QByteArray> tcp;
+    QList<QByteArray> udpSeen;
+
+    Client(const QString &settingsKey, quint16 port, const QString &login, const QString &password)
+    {
+        settings = std::make_unique<RegistryToolbox>(settingsKey);
+        link = std::make_unique<CtiLink>(tree);
+        link->setKeepAliveInterval(3600 * 1000);
+        phones = std::make_unique<OwnPhonesModel>();
+        udp = std::make_unique<UdpChannel>(*link, tree);
+        session = std::make_unique<LoginSession>(*link, *settings, tree, *udp, *phones);
+        link->setServerAddress(QStringLiteral("127.0.0.1"));
+        link->setServerPort(port);
+        link->setCredentials(login, password);
+        for (CommandCode code : {CommandCode::DW, CommandCode::DM, CommandCode::ST, CommandCode::RW, CommandCode::ZJ,
+                                 CommandCode::KO, CommandCode::WI}) {
+            link->protocol().setHandler(code, [this, code](CtiCommand &c) {
+                const char terminator = code == CommandCode::WI ? '\xFF' : '\r';
+                const char *end = static_cast<const char *>(std::memchr(c.fields, terminator, c.blockEnd - c.fields));
+                tcp.append(QByteArray(commandCodeText(code)) + ':' +
+                           QByteArray(c.fields, (end ? end : c.blockEnd) - c.fields));
+                return 0;
+            });
+        }
+        for (int code = 0; code < UdpChannel::CodeCount; ++code) {
+            static const char *const names[] = {"FO", "UP", "UR", "LC", "OI", "PT", "OT", "DZ", "SR",
+                                                "ZJ", "CO", "DB_ADD", "DB_UPD", "DB_DEL", "DB_DLA", "DBG_ADD", "DBG_DEL"};
+            udp->setHandler(UdpChannel::Code(code), [this, code](char *text, int) {
+                udpSeen.append(QByteArray(names[code]) + ':' + QByteArray(text).split('\r').first());
+            });
+        }
+    }
+    bool sawTcp(const QByteArray &line) const { return tcp.contains(line); }
+    bool sawUdp(const QByteArray &line) const { return udpSeen.contains(line); }
+};
+
+} // namespace
+
+class tst_Simulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loginRoad();
+    void refusedLogins_data();
+    void refusedLogins();
+    void presenceOfOthers();
+    void incomingExternalCall();
+    void dialledInternalCall();
+    void messageIsRelayed();
+    void malformedClientsDoNotHurt();
+
+private:
+    std::unique_ptr<Client> connectClient(const QString &login, const QString &password = QStringLiteral("demo"));
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<CtiSimulator> m_simulator;
+    RecordingMessageBoxes m_boxes;
+    int m_clients = 0;
+};
+
+void tst_Simulator::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("OSTREL_SETTINGS_DIR", m_dir.filePath(QStringLiteral("settings")).toLocal8Bit());
+    m_path = m_dir.filePath(QStringLiteral("sim.fdb"));
+    const QString error = FirebirdFixture::createDatabase(m_path);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Simulator::init()
+{
+    DbReconnectGate::instance().reset();
+    SimulatorConfig config;
+    config.port = 0;
+    config.dbPath = m_path;
+    config.udpBasePort = quint16(20000 + (QCoreApplication::applicationPid() % 2000) * 10 + (m_clients % 10));
+    config.dialDelayMs = 50;
+    config.ringMs = 150;
+    config.talkMs = 300;
+    m_simulator = std::make_unique<CtiSimulator>(config);
+    QVERIFY(m_simulator->start());
+}
+
+void tst_Simulator::cleanup()
+{
+    m_simulator.reset();
+}
+
+std::unique_ptr<Client> tst_Simulator::connectClient(const QString &login, const QString &password)
+{
+    auto client = std::make_unique<Client>(QStringLiteral("\\software\\Quorix\\CTI\\Test%1").arg(++m_clients),
+                                           m_simulator->port(), login, password);
+    client->link->GuzikPolaczClick();
+    return client;
+}
+
+void tst_Simulator::loginRoad()
+{
+    auto client = connectClient(QStringLiteral("jan"));
+    QTRY_COMPARE(client->link->state(), LinkState::ZALOGOWANY);
+    QCOMPARE(client->link->ownUserIdNumber(), 1);
+    QCOMPARE(client->phones->count(), 2);
+    QCOMPARE(client->session->fullName(), QStringLiteral("Kowalski Jan"));
+    QCOMPARE(client->link->database().name, m_path);
+    // The exchange type and the user's own presence come over UDP.
+    QTRY_VERIFY(client->sawUdp("LC:0&0&"));
+    QTRY_VERIFY(client->sawUdp("UP:1&127.0.0.1&5"));
+}
+
+void tst_Simulator::refusedLogins_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown login") << "nikt" << "demo" << "Błąd logowania. Nieznany login.";
+    QTest::newRow("wrong password") << "jan" << "zle" << "Błąd logowania. Błędne hasło.";
+}
+
+void tst_Simulator::refusedLogins()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, text);
+    auto client = connectClient(login, password);
+    QTRY_VERIFY(client->tree.contains(text));
+    QCOMPARE(client->link->ownUserIdNumber(), 0);
+    QTRY_COMPARE(client->link->state(), LinkState::ROZLACZONY);
+}
+
+void tst_Simulator::presenceOfOthers()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    auto anna = connectClient(QStringLiteral("anna"));
+    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
+    QTRY_VERIFY(jan->sawUdp("UP:2&127.0.0.1&5"));
+    QTRY_VERIFY(anna->sawUdp("UP:1&127.0.0.1&5"));
+
+    anna->link->GuzikPolaczClick(); // disconnect
+    QTRY_VERIFY(jan->sawUdp("UR:2"));
+}
+
+void tst_Simulator::incomingExternalCall()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    QVERIFY(m_simulator->execute({"ring-external", "1", "0226543210", "101"}).isEmpty());
+    QTRY_VERIFY(jan->sawTcp("DM:1&0226543210&101&"));
+    QTRY_VERIFY(jan->sawUdp("DZ:101&"));
+    QVERIFY(m_simulator->execute({"answer", "101"}).isEmpty());
+    QTRY_VERIFY(jan->sawTcp("ST:101&"));
+    QTRY_VERIFY(jan->sawUdp("PT:101&"));
+    QVERIFY(m_simulator->execute({"hangup", "101"}).isEmpty());
+    QTRY_VERIFY(jan->sawUdp("OT:101&"));
+    QTRY_VERIFY(std::any_of(jan->tcp.begin(), jan->tcp.end(), [](const QByteArray &l) { return l.startsWith("RW:"); }));
+
+    // The exchange wrote the call as the CTI server does.
+    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    QStringList row;
+    db.SetStringList(&row);
+    db.ExecSQL(QStringLiteral("SELECT FIRST 1 SNUMBER, SUSERPHONE, NUSERID FROM HistoryIn ORDER BY NID DESC"));
+    QCOMPARE(row, (QStringList{"0226543210", "101", "1"}));
+}
+
+void tst_Simulator::dialledInternalCall()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    auto anna = connectClient(QStringLiteral("anna"));
+    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
+
+    jan->link->sendCmd("!WN&101&102\r\n");
+    QTRY_VERIFY(jan->sawUdp("PT:101&"));            // the own telephone goes off hook
+    QTRY_VERIFY(anna->sawTcp("DW:101&102&"));       // the callee's client sees it ring
+    QTRY_VERIFY(jan->sawTcp("DW:101&102&"));        // and the caller's as outgoing
+    QTRY_VERIFY(anna->sawTcp("ST:102&"));           // answered
+    QTRY_VERIFY(jan->sawUdp("OT:102&"));            // and ended
+    QTRY_VERIFY(jan->sawUdp("OT:101&"));
+}
+
+void tst_Simulator::messageIsRelayed()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
+    const QByteArray text = Cp1250::encode(QStringLiteral("1&2&2026-12-13 10:00&Zadzwoń, proszę\r\nJan"));
+    jan->link->protocol().sendCmd("!WI&" + text + '\xFF');
+    QTRY_VERIFY(anna->sawTcp("WI:" + text));
+    QVERIFY(!std::any_of(jan->tcp.begin(), jan->tcp.end(), [](const QByteArray &l) { return l.startsWith("WI:"); }));
+}
+
+void tst_Simulator::malformedClientsDoNotHurt()
+{
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, m_simulator->port());
+    QVERIFY(raw.waitForConnected(2000));
+    raw.write("garbage\x01\x02!XX&without line end");
+    raw.write(QByteArray(70000, 'A'));
+    raw.write("RECEIVEOKERROR!WN&101&102\r\n"); // a command before any login is refused
+    QTRY_VERIFY(raw.bytesAvailable() > 0 || raw.waitForReadyRead(100));
+    QVERIFY(raw.readAll().contains("ERROR"));
+    raw.abort();
+    // The server still serves.
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+}
+
+QTEST_GUILESS_MAIN(tst_Simulator)
+#include "tst_simulator.moc"
