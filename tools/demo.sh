@@ -1,40 +1,73 @@
 #!/usr/bin/env bash
-# Starts the client with its own settings folder, pointed at a CTI server on this
-# machine (127.0.0.1:1000 unless OSTREL_DEMO_SERVER / OSTREL_DEMO_PORT say otherwise).
+# The demo: an installation database, the CTI server simulator playing a scenario,
+# and the client logged in as "jan" (password "demo"). Ctrl-C stops everything.
 set -euo pipefail
 BUILD=${1:?usage: demo.sh BUILD_DIR}
 shift || true
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 DEMO_DIR=${OSTREL_DEMO_DIR:-$BUILD/demo}
-SERVER=${OSTREL_DEMO_SERVER:-127.0.0.1}
-PORT=${OSTREL_DEMO_PORT:-1000}
-SETTINGS="$DEMO_DIR/settings/user/Quorix/CTI/Klient.ini"
+PORT=${OSTREL_DEMO_PORT:-10000}
+DB="$DEMO_DIR/demo.fdb"
+OUT=${OSTREL_DEMO_OUT:-$ROOT/demo-out}
+mkdir -p "$DEMO_DIR/logs"
 
-mkdir -p "$(dirname "$SETTINGS")" "$DEMO_DIR/logs"
+# Both programs open the demo database through the embedded engine. Two processes
+# on one file need Firebird's Classic mode, so the demo gives both a Firebird root
+# of its own whose firebird.conf says so.
+FB_LIB=$(dirname "$(readlink -f /usr/lib/x86_64-linux-gnu/firebird/3.0/firebird.msg 2>/dev/null || echo /usr/lib/firebird/3.0/firebird.msg)")
+FB_ROOT="$DEMO_DIR/firebird"
+if [ ! -f "$FB_ROOT/firebird.conf" ]; then
+  # A copy: the engine does not follow a root made of symbolic links to its modules.
+  mkdir -p "$FB_ROOT"
+  cp -a "$FB_LIB/." "$FB_ROOT/"
+  rm -f "$FB_ROOT/firebird.conf"
+  cp /etc/firebird/3.0/firebird.conf "$FB_ROOT/firebird.conf"
+  echo "ServerMode = Classic" >> "$FB_ROOT/firebird.conf"
+fi
+export FIREBIRD="$FB_ROOT"
+
+if [ ! -f "$DB" ]; then
+  echo "demo: creating the installation database $DB"
+  "$ROOT/tools/db/create-database.sh" "$DB" demo
+fi
+
+SETTINGS="$DEMO_DIR/settings/user/Quorix/CTI/Klient.ini"
 if [ ! -f "$SETTINGS" ]; then
+  mkdir -p "$(dirname "$SETTINGS")"
   cat > "$SETTINGS" <<INI
 [General]
-Serwer=$SERVER
+Serwer=127.0.0.1
 port_tcp=$PORT
+LoginDB=jan
+PassDB=$("$BUILD/ostrel-ctisim" --encipher demo)
 WlacLogz=1
 WlaczLog=1
 VendorDomain=localhost
 INI
 fi
-
 export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
+
+"$BUILD/ostrel-ctisim" --port "$PORT" --db "$DB" --scenario "$ROOT/tools/simulator/demo.scenario" \
+  > "$DEMO_DIR/logs/simulator.log" 2>&1 < /dev/null &
+SIM=$!
+CLIENT=""
+stop() { kill $SIM $CLIENT 2>/dev/null || true; }
+trap stop EXIT
+trap 'stop; exit 130' INT TERM
+sleep 0.5
+
+echo "demo: CTI server simulator on 127.0.0.1:$PORT (log: $DEMO_DIR/logs/simulator.log)"
+echo "demo: client logged in as jan / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
 cd "$DEMO_DIR/logs"
-
-echo "demo: settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
-echo "demo: the client connects to $SERVER:$PORT and retries every 20 s"
-
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends xvfb xauth
-  fi
-  echo "demo: no display here; the window runs on a virtual screen (xvfb-run). Stop it with Ctrl-C."
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/ostrel" "$@"
+  mkdir -p "$OUT"
+  echo "demo: no display here: the client runs headless and saves screenshots into $OUT"
+  echo "demo: stop it with Ctrl-C"
+  QT_QPA_PLATFORM=offscreen OSTREL_SCREENSHOT_DIR="$OUT" "$BUILD/ostrel" "$@" &
+else
+  "$BUILD/ostrel" "$@" &
 fi
-exec "$BUILD/ostrel" "$@"
+# Waiting in the background lets Ctrl-C stop both programs at once.
+CLIENT=$!
+wait $CLIENT

@@ -11,7 +11,10 @@
 #include "WidgetMessageBoxes.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QThread>
 #include <QTranslator>
 
@@ -34,6 +37,24 @@ void installTranslations(QApplication &app, int language)
     auto *qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qt);
+}
+
+// Without a screen (the demo's headless run) every visible window is saved as a
+// picture every few seconds: <name>.png holds the latest, <name>-<time>.png the history.
+void saveScreenshotsInto(const QString &folder, QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [folder] {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("HHmmss"));
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->objectName().isEmpty())
+                continue;
+            const QPixmap picture = window->grab();
+            picture.save(QDir(folder).filePath(window->objectName() + QStringLiteral(".png")));
+            picture.save(QDir(folder).filePath(window->objectName() + QLatin1Char('-') + stamp + QStringLiteral(".png")));
+        }
+    });
+    timer->start(5000);
 }
 
 int runProgram(QApplication &app)
@@ -73,6 +94,8 @@ int runProgram(QApplication &app)
     {
         TOkno okno({&debugWindow, &progressWindow, &instance, &restartLock});
         okno.show();
+        if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOT_DIR"); !folder.isEmpty())
+            saveScreenshotsInto(QString::fromLocal8Bit(folder), &okno);
         result = QApplication::exec();
     }
     // The marker goes first: a restarted instance starts once the restart lock is free.
