@@ -22,6 +22,7 @@
 #include "link/TFormTestCTICommands.h"
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
+#include "telephony/CallEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,6 +74,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     , m_ownPhones(std::make_unique<OwnPhonesModel>())
     , m_udp(std::make_unique<UdpChannel>(*m_link, m_infoTree))
     , m_login(std::make_unique<LoginSession>(*m_link, *m_settings, m_infoTree, *m_udp, *m_ownPhones))
+    , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, m_infoTree, *m_ownPhones, m_users))
 {
     setObjectName(QStringLiteral("Okno"));
     m_startProcess = [](const QString &program, const QStringList &arguments) {
@@ -234,6 +236,8 @@ QWidget *TOkno::buildCallPanel()
     statusRow->addWidget(m_opcje);
     layout->addLayout(statusRow);
 
+    layout->addWidget(buildCallLabels(panel));
+
     m_myOpisL = new QLabel(panel);
     m_myOpisL->setObjectName(QStringLiteral("MyOpisL"));
     m_myOpisL->setCursor(Qt::PointingHandCursor);
@@ -390,6 +394,18 @@ void TOkno::wireLink()
             [this](LinkIndicators::TrayImage image) { m_tray->setIcon(Pictures::trayIcon(image)); });
     connect(&m_infoTree, &InfoTree::showRequested, this, &TOkno::showInfoTree);
     connect(m_login.get(), &LoginSession::descriptionChanged, this, &TOkno::showDescription);
+    connect(m_calls.get(), &CallEvents::panelChanged, this, &TOkno::refreshCallPanel);
+    connect(m_calls.get(), &CallEvents::showWindowRequested, this, [this](bool activate) {
+        show();
+        raise();
+        if (activate)
+            activateWindow();
+    });
+    connect(m_calls.get(), &CallEvents::bringToFrontRequested, this, [this] {
+        if (isVisible())
+            raise();
+    });
+    connect(m_login.get(), &LoginSession::usersReset, this, [this] { m_users.clear(); });
     connect(m_login.get(), &LoginSession::dialRequested, this, &TOkno::dialRequested);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
         m_btnInstalator->setVisible(on);
@@ -517,6 +533,73 @@ void TOkno::takeOverPassword()
     m_binder->ustaw(QStringLiteral("PassDB"), 1);
 }
 
+QWidget *TOkno::buildCallLabels(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *grid = new QVBoxLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    auto label = [box](const char *name, bool bold = false) {
+        auto *l = new QLabel(box);
+        l->setObjectName(QString::fromLatin1(name));
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 1.2);
+            l->setFont(f);
+        }
+        l->hide();
+        return l;
+    };
+    auto *top = new QHBoxLayout;
+    m_imgDzwonek = label("imgDzwonek");
+    m_imgDzwonek->setPixmap(Pictures::trayIcon(LinkIndicators::TrayImage::Ringing).pixmap(20, 20));
+    m_lblNumer = label("lblNumer", true);
+    m_lblWlasny = label("lblWlasny");
+    m_lblLinia = label("lblLinia");
+    top->addWidget(m_imgDzwonek);
+    top->addWidget(m_lblNumer);
+    top->addStretch(1);
+    top->addWidget(m_lblWlasny);
+    top->addWidget(m_lblLinia);
+    grid->addLayout(top);
+    m_lblNazwaClip = label("lblNazwaClip", true);
+    m_lblAdres = label("lblAdres");
+    m_lblOpis = label("lblOpis");
+    m_lblOpis2 = label("lblOpis2");
+    m_lblOczekuje = label("lblOczekuje");
+    m_lblOczekuje->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    for (QLabel *l : {m_lblNazwaClip, m_lblAdres, m_lblOpis, m_lblOpis2, m_lblOczekuje})
+        grid->addWidget(l);
+    return box;
+}
+
+QLabel *TOkno::panelLabel(const QString &name) const
+{
+    return findChild<QLabel *>(name);
+}
+
+void TOkno::refreshCallPanel()
+{
+    const CallEvents::Panel &panel = m_calls->panel();
+    const CallInfo &info = m_calls->callInfo();
+    const bool information = panel.mode == CallEvents::PanelMode::CallInformation;
+    auto show = [](QLabel *label, const QString &text, bool visible) {
+        label->setText(text);
+        label->setVisible(visible && !text.isEmpty());
+    };
+    show(m_lblNumer, info[CallInfo::Number], information && panel.numberVisible);
+    show(m_lblNazwaClip, info[CallInfo::Name], information && panel.nameVisible);
+    show(m_lblWlasny, info[CallInfo::OwnNumber].isEmpty() ? QString() : QStringLiteral("-> ") + info[CallInfo::OwnNumber],
+         information);
+    show(m_lblLinia, info[CallInfo::Line], information && panel.lineVisible);
+    show(m_lblAdres, info.address(), information);
+    show(m_lblOpis, info.descriptionLabel(), information);
+    m_lblOpis->setToolTip(info[CallInfo::Description]);
+    show(m_lblOpis2, info[CallInfo::SecondDescription], information);
+    show(m_lblOczekuje, panel.waiting, panel.waitingVisible);
+}
+
 void TOkno::showDescription(const QString &text, bool on, const QString &label)
 {
     m_jestOpis->setChecked(on);
@@ -548,6 +631,7 @@ bool TOkno::connectionFieldFocused() const
 
 void TOkno::ZegarTimer()
 {
+    m_imgDzwonek->setVisible(m_calls->ringTick());
     const LinkIndicators::Panel panel = m_link->ZegarTimer();
     m_icoPol->setVisible(panel.connected && !panel.exchangeLinkLost);
     m_icoBrakSerwCentr->setVisible(panel.connected && panel.exchangeLinkLost);

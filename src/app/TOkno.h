@@ -2,6 +2,7 @@
 
 #include "InfoTree.h"
 #include "RegistryToolbox.h"
+#include "db/S_USER.h"
 #include "link/CtiLink.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CallEvents;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -60,6 +62,10 @@ public:
     LoginSession &session() { return *m_login; }
     UdpChannel &udp() { return *m_udp; }
     OwnPhonesModel &ownPhones() { return *m_ownPhones; }
+    CallEvents &calls() { return *m_calls; }
+    std::vector<S_USER> &users() { return m_users; }
+    // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
+    QLabel *panelLabel(const QString &name) const;
     QLabel *descriptionLabel() const { return m_myOpisL; }
     QTreeView *ownPhonesView() const { return m_lvMojeTelefony; }
     // The own description editor (label MyOpisL, tray menu "Ustaw status").
@@ -156,6 +162,8 @@ private:
     void showInfoTree();
     void languageChosen(int index);
     void showDescription(const QString &text, bool on, const QString &label);
+    void refreshCallPanel();
+    QWidget *buildCallLabels(QWidget *parent);
     void storeListViews();
 
     StartUp m_startUp;
@@ -166,6 +174,8 @@ private:
     std::unique_ptr<OwnPhonesModel> m_ownPhones;
     std::unique_ptr<UdpChannel> m_udp;
     std::unique_ptr<LoginSession> m_login;
+    std::vector<S_USER> m_users;
+    std::unique_ptr<CallEvents> m_calls;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;
@@ -184,6 +194,15 @@ private:
     QLabel *m_icoBrakSerwCentr = nullptr;
     QLabel *m_statusLabel = nullptr;
     QLabel *m_myOpisL = nullptr;
+    QLabel *m_lblNumer = nullptr;
+    QLabel *m_lblNazwaClip = nullptr;
+    QLabel *m_lblWlasny = nullptr;
+    QLabel *m_lblLinia = nullptr;
+    QLabel *m_lblAdres = nullptr;
+    QLabel *m_lblOpis = nullptr;
+    QLabel *m_lblOpis2 = nullptr;
+    QLabel *m_lblOczekuje = nullptr;
+    QLabel *m_imgDzwonek = nullptr;
     QTreeView *m_lvMojeTelefony = nullptr;
     QCheckBox *m_jestOpis = nullptr;
     QPushButton *m_guzikPolacz = nullptr;

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "CallInfo.h"
+#include "PhoneStateTable.h"
+
+#include "db/S_USER.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CtiLink;
+class InfoTree;
+class OwnPhonesModel;
+class UdpChannel;
+
+// The exchange's call, telephone, line and presence events: the handlers of DW,
+// DM, RW, KO, ZJ, ST (TCP) and PT, OT, DZ, ZJ, SR, LC, CO, UP, UR, OI (UDP), the
+// phone-state table and the call information they keep, and the state of the
+// main window's call panel. Parts built later are reached through the hooks.
+class CallEvents : public QObject
+{
+    Q_OBJECT
+public:
+    enum class PanelMode { NumberEntry, CallInformation };
+    enum class TrayImage { Normal, Application, Event, ServerLost };
+    static constexpr int kRingIndicatorMs = 15000;
+    // History line pictures.
+    static constexpr int kUnanswered = 3;
+    static constexpr int kAnswered = 4;
+    static constexpr int kOutgoing = 5;
+
+    // The call panel as the window shows it.
+    struct Panel
+    {
+        PanelMode mode = PanelMode::NumberEntry;
+        bool numberVisible = false;
+        bool nameVisible = false;
+        bool lineVisible = false;
+        QString waiting;          // "Oczekuje: ..." of a waiting call
+        bool waitingVisible = false;
+        bool numberFieldHidden = false;
+    };
+
+    // Settings the handlers follow (the window keeps them current).
+    struct Options
+    {
+        bool powiadZdarz = true;        // show the window on an incoming call
+        bool showAtOutgoing = false;
+        bool naWierzchu = false;
+        bool podnSluch = false;         // show the window when the handset is lifted
+        bool showPhoneBook = false;
+        bool hideTrayAtUnanswered = false;
+        bool installerOnCalls = false;  // vendor's network and "Pokazuj okno"
+        bool pagerEnabled = false;
+        bool voipMode = false;
+        bool skinLook = false;
+        bool connectionConsoleEnabled = false;
+    };
+
+    // Calls into the parts that arrive later; unset hooks do nothing.
+    struct Hooks
+    {
+        std::function<void(const QString &a, const QString &b, const QString &referrer)> consoleInternalCall;
+        std::function<void(const QString &line, const QString &a, const QString &b, const QString &referrer)>
+            consoleExternalCall;
+        std::function<void(const QString &number)> consoleConversationStart;
+        std::function<void(const QString &number, int state)> consolePhoneState;
+        std::function<void(const QString &line, const QString &state)> consoleLineState;
+        std::function<void(const QString &number, int state)> operatorPhoneState;
+        std::function<void()> operatorRefresh;
+        // Caller identification: fills the call information.
+        std::function<void(CallInfo &info, const QString &number, const QString &own, const QString &referrer)> identify;
+        std::function<void(int sound)> playSound;
+        std::function<void()> stopRinging;
+        std::function<bool(const QString &number)> isRecorded;
+        std::function<void(const QString &number)> startRecording;
+        std::function<void(const QString &number, bool keep)> stopRecording;
+        std::function<bool()> dialogOpen;
+        std::function<void()> cancelOrderDialog;
+        std::function<void()> showPhoneBook;
+        std::function<void(const QString &number, const QString &name)> openInstallerWindow;
+        std::function<QString(const QString &number)> userNameOfNumber;
+        std::function<void()> repaintFastDial;
+    };
+
+    CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
+               std::vector<S_USER> &users, QObject *parent = nullptr);
+
+    Hooks hooks;
+    Options options;
+
+    PhoneStateTable &table() { return m_table; }
+    // The call information of the current mode.
+    CallInfo &callInfo() { return options.voipMode ? m_voipInfo : m_ctiInfo; }
+    CallInfo &ctiCallInfo() { return m_ctiInfo; }
+    const Panel &panel() const { return m_panel; }
+    bool ownPhoneOffHook() const { return m_ownPhoneOffHook; }
+    bool pbxLinkLost() const { return m_pbxLinkLost; }
+    int direction() const { return m_direction; }
+    int ringIndicatorCountdown() const { return m_ringCountdown; }
+    bool newCallFlag() const { return m_newCall; }
+    void clearNewCallFlag() { m_newCall = false; }
+    QString lastOwnNumber() const { return m_lastOwnNumber; }
+    QString referrer() const { return m_referrer; }
+    QString waitingNumber() const { return m_waitingNumber; }
+    QString waitingLine() const { return m_waitingLine; }
+    bool autoDial() const { return m_autoDial; }
+    bool isMine(const QString &number) const;
+
+    // The one-second clock: the ringing icon blinks while the countdown runs.
+    bool ringTick();
+    // A new connection: the table is emptied.
+    void connectionStarted();
+
+    // The handlers (TCP: the text after "!XX&"; UDP: the text after the prefix).
+    int DW(const char *fields, const char *end);
+    int DM(const char *fields, const char *end);
+    int RW(const char *fields, const char *end);
+    int KO(const char *fields, const char *end);
+    int ZJ(const char *fields, const char *end);
+    int ST(const char *fields, const char *end);
+    int phoneEvent(const char *fields, const char *end, int state);
+    int SR(const char *fields, const char *end);
+    int LC(const char *fields, const char *end);
+    int CO(const char *fields, const char *end);
+    int UP(const char *fields, const char *end);
+    int UR(const char *fields, const char *end);
+    int OI(const char *fields, const char *end);
+
+signals:
+    // The call panel's texts or visibility changed.
+    void panelChanged();
+    // Show the main window; `activate` gives it the focus as well.
+    void showWindowRequested(bool activate);
+    void bringToFrontRequested();
+    void trayImageRequested(TrayImage image);
+    void autoHideRestart();
+    void numberFieldCleared();
+    void onOffKeyReleased();
+    void exchangeTypeChanged(int type, bool autoDial);
+    void usersChanged();
+    void ownDescriptionReceived(const QString &text);
+    // The pager shows the waiting call (number label, description).
+    void pagerRequested(const QString &number, const QString &description);
+    void pagerCloseTimerRestart();
+
+private:
+    void refreshPanel();
+    void identify(const QString &number, const QString &own, const QString &referrer);
+    void windowRulesForIncoming();
+    void pickedUp(const QString &number);
+    void hungUp(const QString &number, int row);
+    void addHistoryLine(int picture);
+    S_USER *findUser(const QString &id);
+
+    CtiLink &m_link;
+    InfoTree &m_infoTree;
+    OwnPhonesModel &m_ownPhones;
+    std::vector<S_USER> &m_users;
+    PhoneStateTable m_table;
+    CallInfo m_ctiInfo;
+    CallInfo m_voipInfo;
+    Panel m_panel;
+    bool m_ownPhoneOffHook = false;
+    bool m_pbxLinkLost = false;
+    int m_direction = 0;
+    int m_ringCountdown = 0;
+    bool m_ringIconShown = false;
+    bool m_newCall = false;
+    QString m_lastOwnNumber;
+    QString m_referrer;
+    QString m_waitingNumber;
+    QString m_waitingOwnNumber;
+    QString m_waitingLine;
+    bool m_autoDial = false;
+};
