@@ -14,5 +14,7 @@ QIcon trayIcon(LinkIndicators::TrayImage image);
 QPixmap connectedIcon(int size = 16);
 QPixmap disconnectedIcon(int size = 16);
 QPixmap exchangeLinkLostIcon(int size = 16);
+// The pictures of the history lines: 3 unanswered, 4 answered, 5 outgoing.
+QIcon historyIcon(int picture);
 
 } // namespace Pictures

@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
@@ -48,6 +49,25 @@
 #include <QVBoxLayout>
 
 const QColor TOkno::kPendingColour(255, 136, 136);
+
+namespace {
+
+// Shows the information tree's picture numbers as the drawn history icons.
+class HistoryPictures : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DecorationRole) {
+            const int picture = QIdentityProxyModel::data(index, InfoTree::ImageRole).toInt();
+            return picture >= 3 && picture <= 5 ? QVariant(Pictures::historyIcon(picture)) : QVariant();
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -246,7 +266,10 @@ QWidget *TOkno::buildCallPanel()
 
     m_treeHistory = new QListView(panel);
     m_treeHistory->setObjectName(QStringLiteral("treeHistory"));
-    m_treeHistory->setModel(&m_infoTree);
+    // The lines' pictures (3, 4, 5) shown as icons.
+    auto *pictures = new HistoryPictures(this);
+    pictures->setSourceModel(&m_infoTree);
+    m_treeHistory->setModel(pictures);
     m_treeHistory->setMinimumHeight(90);
     m_treeHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_treeHistory, 1);
@@ -410,7 +433,15 @@ void TOkno::wireLink()
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
         m_btnInstalator->setVisible(on);
         m_chbKlientInstalator->setVisible(on);
+        m_calls->options.installerOnCalls = on && m_chbKlientInstalator->isChecked();
     });
+    connect(m_chbKlientInstalator, &QCheckBox::toggled, this, [this](bool on) {
+        m_calls->options.installerOnCalls = on && m_link->vendorNetworkMode();
+    });
+    m_calls->hooks.openInstallerWindow = [this](const QString &number, const QString &name) {
+        openInstallerWindow(true, number, name);
+    };
+    m_calls->hooks.dialogOpen = [] { return false; };
     // A transaction that found no database: the notice goes to the top of the tree.
     connect(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing, this, [this] {
         m_infoTree.addTop(CtiLink::missingDatabaseText());
@@ -468,6 +499,16 @@ void TOkno::loadSettings()
 
     const QString description = settings.readString(QStringLiteral("OpisKlienta"), QString());
     showDescription(description, m_jestOpis->isChecked(), LoginSession::cutDescription(description, 30, 29));
+
+    // What the call events do with the window; their controls come with the settings pages.
+    CallEvents::Options &calls = m_calls->options;
+    calls.powiadZdarz = settings.readInteger(QStringLiteral("PowiadZdarz"), 1) != 0;
+    calls.showAtOutgoing = settings.readBool(QStringLiteral("ShowAtOutgoing"), false);
+    calls.naWierzchu = settings.readInteger(QStringLiteral("NaWierzchu"), 0) != 0;
+    calls.podnSluch = settings.readInteger(QStringLiteral("PodnSluchChBox"), 0) != 0;
+    calls.showPhoneBook = settings.readBool(QStringLiteral("ShowPhoneBook"), false);
+    calls.hideTrayAtUnanswered = settings.readBool(QStringLiteral("HideTrayAtUnanswered"), false);
+    calls.pagerEnabled = settings.readInteger(QStringLiteral("TrayMessagesChBox"), 0) != 0;
 
     m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
     m_comboBoxLang->setCurrentIndex(m_language);
