@@ -4,16 +4,40 @@
 #include <QStringEncoder>
 
 namespace Cp1250 {
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
+    // Numbers and codes, most of the traffic, need no converter.
+    if (isAscii(text))
+        return text.toLatin1();
+    thread_local QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
     return encoder.encode(text);
 }
 
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    thread_local QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 

@@ -1,0 +1,81 @@
+// A burst of telephone events (PT, DZ, OT) for 1,000 telephones through the
+// UDP dispatcher into the phone-state table and the console interfaces.
+
+#include "app/DiagnosticLog.h"
+#include "app/InfoTree.h"
+#include "link/CtiLink.h"
+#include "link/OwnPhonesModel.h"
+#include "link/UdpChannel.h"
+#include "telephony/CallEvents.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::vector<QByteArray> makeBurst(int events, int telephones)
+{
+    static const char *const codes[] = {"!DZ&", "!PT&", "!OT&"};
+    std::vector<QByteArray> burst;
+    burst.reserve(size_t(events));
+    // Each telephone rings, is answered and hangs up; 85 telephones are busy at a time.
+    for (int i = 0; i < events; ++i) {
+        const int phone = 1000 + (i / 3 + (i % 3) * 85) % telephones;
+        burst.push_back(QByteArray(codes[i % 3]) + QByteArray::number(phone) + "&\r\n");
+    }
+    return burst;
+}
+
+void BM_PhoneEventBurst(benchmark::State &state)
+{
+    DiagnosticLog::instance().setOn(false);
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    InfoTree tree;
+    CtiLink link(tree);
+    link.setServerAddress(QStringLiteral("127.0.0.1"));
+    link.setServerPort(server.serverPort());
+    link.GuzikPolaczClick();
+    QElapsedTimer wait;
+    wait.start();
+    while (link.state() != LinkState::PODLACZONY && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    link.setLinkState(LinkState::ZALOGOWANY);
+
+    OwnPhonesModel phones;
+    phones.setPhones({{QStringLiteral("1001"), QString()}, {QStringLiteral("1002"), QString()}}, QString());
+    std::vector<S_USER> users;
+    UdpChannel udp(link, tree);
+    CallEvents calls(link, udp, tree, phones, users);
+    quint64 consoleEvents = 0;
+    calls.hooks.consolePhoneState = [&](const QString &, int) { ++consoleEvents; };
+    calls.hooks.operatorPhoneState = [&](const QString &, int) { ++consoleEvents; };
+
+    const std::vector<QByteArray> burst = makeBurst(10000, 1000);
+    const QHostAddress server127(QStringLiteral("127.0.0.1"));
+    for (auto _ : state) {
+        for (const QByteArray &datagram : burst)
+            udp.handleDatagram(datagram, server127);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(burst.size()));
+    state.counters["events_per_second"] =
+        benchmark::Counter(double(state.iterations()) * double(burst.size()), benchmark::Counter::kIsRate);
+    state.counters["busy_rows_at_end"] = calls.table().count();
+    if (consoleEvents != quint64(state.iterations()) * burst.size() * 2)
+        state.SkipWithError("events were lost on the way to the consoles");
+}
+BENCHMARK(BM_PhoneEventBurst)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
