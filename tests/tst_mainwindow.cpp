@@ -5,7 +5,9 @@
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
 #include "db/DbReconnectGate.h"
+#include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
+#include "link/UdpChannel.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
@@ -37,6 +39,7 @@ private slots:
     void debugWindowOnlyInVendorNetwork();
     void missingDatabaseNoticeOnTop();
     void passwordIsStoredEnciphered();
+    void callPanelShowsTheRingingCall();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -213,6 +216,37 @@ void tst_MainWindow::passwordIsStoredEnciphered()
     QVERIFY(!log.contains(QStringLiteral("Tajne123")));
     QVERIFY(!log.contains(stored));
     QVERIFY(log.contains(QStringLiteral("Ustawiam Password na ********")));
+}
+
+void tst_MainWindow::callPanelShowsTheRingingCall()
+{
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    m_okno->link().showLoggedIn();
+    m_okno->ownPhones().setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
+    m_peer.clearReceived();
+    m_peer.send("!DM&3&0226543210&201&\r\n");
+    QVERIFY(m_peer.waitForReceived(9));
+    QCOMPARE(m_peer.received(), QByteArray("RECEIVEOK"));
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNumer"))->text(), QStringLiteral("0226543210"));
+    QVERIFY(!m_okno->panelLabel(QStringLiteral("lblNumer"))->isHidden());
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblLinia"))->text(), QStringLiteral("3"));
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblWlasny"))->text(), QStringLiteral("-> 201"));
+    QVERIFY(m_okno->panelLabel(QStringLiteral("lblOczekuje"))->isHidden());
+
+    // Answered, then a second call waits.
+    m_okno->udp().setup(QStringLiteral("127.0.0.1"), 0);
+    m_okno->udp().handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_peer.clearReceived();
+    m_peer.send("!DM&4&500600700&201&\r\n");
+    QVERIFY(m_peer.waitForReceived(9));
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblOczekuje"))->text(), QStringLiteral("Oczekuje: 500600700"));
+    QVERIFY(!m_okno->panelLabel(QStringLiteral("lblOczekuje"))->isHidden());
+
+    // The end of the call writes the history line and empties the panel.
+    m_okno->udp().handleDatagram("!OT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    QVERIFY(m_okno->infoTree().text(1).startsWith(QStringLiteral("0226543210, ")));
+    QCOMPARE(m_okno->infoTree().image(1), 4);
+    QVERIFY(m_okno->panelLabel(QStringLiteral("lblNumer"))->isHidden());
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -15,6 +15,7 @@
 #include "link/UdpChannel.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
+#include "telephony/CallEvents.h"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private slots:
     void dialledInternalCall();
     void messageIsRelayed();
     void malformedClientsDoNotHurt();
+    void incomingCallReachesTheCallPanel();
 
 private:
     std::unique_ptr<Client> connectClient(const QString &login, const QString &password = QStringLiteral("demo"));
@@ -245,6 +247,30 @@ void tst_Simulator::malformedClientsDoNotHurt()
     // The server still serves.
     auto jan = connectClient(QStringLiteral("jan"));
     QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+}
+
+void tst_Simulator::incomingCallReachesTheCallPanel()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    std::vector<S_USER> users;
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users);
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    QTRY_COMPARE(jan->link->exchangeType(), 0); // LC arrived over UDP
+
+    QVERIFY(m_simulator->execute({"ring-external", "1", "0226543210", "101"}).isEmpty());
+    QTRY_COMPARE(calls.callInfo()[CallInfo::Number], QStringLiteral("0226543210"));
+    QCOMPARE(calls.callInfo()[CallInfo::Line], QStringLiteral("1"));
+    QCOMPARE(calls.callInfo()[CallInfo::OwnNumber], QStringLiteral("101")); // jan has two telephones
+    QCOMPARE(calls.panel().mode, CallEvents::PanelMode::CallInformation);
+    QVERIFY(calls.ringIndicatorCountdown() > 0);
+    QTRY_COMPARE(calls.table().stateOf(QStringLiteral("101")), int(PhoneStateTable::Ringing));
+
+    QVERIFY(m_simulator->execute({"answer", "101"}).isEmpty());
+    QTRY_VERIFY(calls.ownPhoneOffHook());
+    QVERIFY(m_simulator->execute({"hangup", "101"}).isEmpty());
+    QTRY_VERIFY(!calls.ownPhoneOffHook());
+    QTRY_COMPARE(jan->tree.image(0), CallEvents::kAnswered);
+    QVERIFY(jan->tree.text(0).startsWith(QStringLiteral("0226543210, ")));
 }
 
 QTEST_GUILESS_MAIN(tst_Simulator)
