@@ -80,15 +80,15 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="96" />
-        <location filename="../src/app/TOkno.cpp" line="112" />
-        <location filename="../src/app/TOkno.cpp" line="189" />
-        <location filename="../src/app/TOkno.cpp" line="346" />
-        <location filename="../src/app/TOkno.cpp" line="348" />
-        <location filename="../src/app/TOkno.cpp" line="439" />
-        <location filename="../src/app/TOkno.cpp" line="644" />
-        <location filename="../src/app/TOkno.cpp" line="696" />
-        <location filename="../src/app/TOkno.cpp" line="749" />
+        <location filename="../src/app/TOkno.cpp" line="118" />
+        <location filename="../src/app/TOkno.cpp" line="134" />
+        <location filename="../src/app/TOkno.cpp" line="211" />
+        <location filename="../src/app/TOkno.cpp" line="373" />
+        <location filename="../src/app/TOkno.cpp" line="375" />
+        <location filename="../src/app/TOkno.cpp" line="486" />
+        <location filename="../src/app/TOkno.cpp" line="769" />
+        <location filename="../src/app/TOkno.cpp" line="821" />
+        <location filename="../src/app/TOkno.cpp" line="874" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -96,37 +96,37 @@
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="113" />
+        <location filename="../src/app/TOkno.cpp" line="135" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="173" />
+        <location filename="../src/app/TOkno.cpp" line="195" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="174" />
+        <location filename="../src/app/TOkno.cpp" line="196" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="202" />
+        <location filename="../src/app/TOkno.cpp" line="224" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="206" />
+        <location filename="../src/app/TOkno.cpp" line="228" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="210" />
+        <location filename="../src/app/TOkno.cpp" line="232" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="226" />
+        <location filename="../src/app/TOkno.cpp" line="248" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -135,102 +135,102 @@
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231" />
+        <location filename="../src/app/TOkno.cpp" line="253" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233" />
+        <location filename="../src/app/TOkno.cpp" line="255" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="301" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="304" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="290" />
+        <location filename="../src/app/TOkno.cpp" line="317" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="293" />
+        <location filename="../src/app/TOkno.cpp" line="320" />
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296" />
+        <location filename="../src/app/TOkno.cpp" line="323" />
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="300" />
+        <location filename="../src/app/TOkno.cpp" line="327" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="301" />
+        <location filename="../src/app/TOkno.cpp" line="328" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="302" />
+        <location filename="../src/app/TOkno.cpp" line="329" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="303" />
+        <location filename="../src/app/TOkno.cpp" line="330" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="305" />
+        <location filename="../src/app/TOkno.cpp" line="332" />
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="307" />
+        <location filename="../src/app/TOkno.cpp" line="334" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="334" />
+        <location filename="../src/app/TOkno.cpp" line="361" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="335" />
+        <location filename="../src/app/TOkno.cpp" line="362" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="355" />
+        <location filename="../src/app/TOkno.cpp" line="382" />
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="357" />
+        <location filename="../src/app/TOkno.cpp" line="384" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="524" />
+        <location filename="../src/app/TOkno.cpp" line="648" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="526" />
+        <location filename="../src/app/TOkno.cpp" line="650" />
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="770" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -238,32 +238,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671" />
+        <location filename="../src/app/TOkno.cpp" line="796" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671" />
+        <location filename="../src/app/TOkno.cpp" line="796" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696" />
+        <location filename="../src/app/TOkno.cpp" line="821" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="707" />
+        <location filename="../src/app/TOkno.cpp" line="832" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="707" />
+        <location filename="../src/app/TOkno.cpp" line="832" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="875" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -463,6 +463,52 @@ Error code: %1, %2.</translation>
         <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
         <source>Nazwa</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="253" />
+        <source>brak CLIP</source>
+        <translation>no CLIP</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="254" />
+        <source>Oczekuje: </source>
+        <translation>Awaits: </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="260" />
+        <source>Oferowanie na linii miejskiej</source>
+        <translation>Offering a call from CO line</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="311" />
+        <source>UWAGA</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="387" />
+        <source>Przekazał: </source>
+        <translation>Forwarded by: </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="459" />
+        <location filename="../src/telephony/CallEvents.cpp" line="556" />
+        <source>oczekujące</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="610" />
+        <source>NIEOBECNY</source>
+        <translation>ABSENT</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="611" />
+        <source>OBECNY</source>
+        <translation>PRESENT</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="612" />
+        <source>WYJ. SŁUŻB.</source>
+        <translation>ON BUSINESS</translation>
     </message>
 </context>
 <context>

@@ -80,15 +80,15 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="96" />
-        <location filename="../src/app/TOkno.cpp" line="112" />
-        <location filename="../src/app/TOkno.cpp" line="189" />
-        <location filename="../src/app/TOkno.cpp" line="346" />
-        <location filename="../src/app/TOkno.cpp" line="348" />
-        <location filename="../src/app/TOkno.cpp" line="439" />
-        <location filename="../src/app/TOkno.cpp" line="644" />
-        <location filename="../src/app/TOkno.cpp" line="696" />
-        <location filename="../src/app/TOkno.cpp" line="749" />
+        <location filename="../src/app/TOkno.cpp" line="118" />
+        <location filename="../src/app/TOkno.cpp" line="134" />
+        <location filename="../src/app/TOkno.cpp" line="211" />
+        <location filename="../src/app/TOkno.cpp" line="373" />
+        <location filename="../src/app/TOkno.cpp" line="375" />
+        <location filename="../src/app/TOkno.cpp" line="486" />
+        <location filename="../src/app/TOkno.cpp" line="769" />
+        <location filename="../src/app/TOkno.cpp" line="821" />
+        <location filename="../src/app/TOkno.cpp" line="874" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -96,37 +96,37 @@
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="113" />
+        <location filename="../src/app/TOkno.cpp" line="135" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="173" />
+        <location filename="../src/app/TOkno.cpp" line="195" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="174" />
+        <location filename="../src/app/TOkno.cpp" line="196" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="202" />
+        <location filename="../src/app/TOkno.cpp" line="224" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="206" />
+        <location filename="../src/app/TOkno.cpp" line="228" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="210" />
+        <location filename="../src/app/TOkno.cpp" line="232" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="226" />
+        <location filename="../src/app/TOkno.cpp" line="248" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -135,102 +135,102 @@
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231" />
+        <location filename="../src/app/TOkno.cpp" line="253" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233" />
+        <location filename="../src/app/TOkno.cpp" line="255" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="301" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="304" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="290" />
+        <location filename="../src/app/TOkno.cpp" line="317" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="293" />
+        <location filename="../src/app/TOkno.cpp" line="320" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296" />
+        <location filename="../src/app/TOkno.cpp" line="323" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="300" />
+        <location filename="../src/app/TOkno.cpp" line="327" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="301" />
+        <location filename="../src/app/TOkno.cpp" line="328" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="302" />
+        <location filename="../src/app/TOkno.cpp" line="329" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="303" />
+        <location filename="../src/app/TOkno.cpp" line="330" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="305" />
+        <location filename="../src/app/TOkno.cpp" line="332" />
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="307" />
+        <location filename="../src/app/TOkno.cpp" line="334" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="334" />
+        <location filename="../src/app/TOkno.cpp" line="361" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="335" />
+        <location filename="../src/app/TOkno.cpp" line="362" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="355" />
+        <location filename="../src/app/TOkno.cpp" line="382" />
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="357" />
+        <location filename="../src/app/TOkno.cpp" line="384" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="524" />
+        <location filename="../src/app/TOkno.cpp" line="648" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="526" />
+        <location filename="../src/app/TOkno.cpp" line="650" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645" />
+        <location filename="../src/app/TOkno.cpp" line="770" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -238,32 +238,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671" />
+        <location filename="../src/app/TOkno.cpp" line="796" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671" />
+        <location filename="../src/app/TOkno.cpp" line="796" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696" />
+        <location filename="../src/app/TOkno.cpp" line="821" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="707" />
+        <location filename="../src/app/TOkno.cpp" line="832" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="707" />
+        <location filename="../src/app/TOkno.cpp" line="832" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="875" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -462,6 +462,52 @@ Kod błędu: %1, %2.</source>
         <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
         <source>Nazwa</source>
         <translation>Название</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="253" />
+        <source>brak CLIP</source>
+        <translation>нет CLIP</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="254" />
+        <source>Oczekuje: </source>
+        <translation>Ожидает: </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="260" />
+        <source>Oferowanie na linii miejskiej</source>
+        <translation>Вызов на городской линии</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="311" />
+        <source>UWAGA</source>
+        <translation>ВНИМАНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="387" />
+        <source>Przekazał: </source>
+        <translation>Переадресовал: </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="459" />
+        <location filename="../src/telephony/CallEvents.cpp" line="556" />
+        <source>oczekujące</source>
+        <translation>ожидающий</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="610" />
+        <source>NIEOBECNY</source>
+        <translation>ОТСУТСТВУЕТ</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="611" />
+        <source>OBECNY</source>
+        <translation>ПРИСУТСТВУЕТ</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallEvents.cpp" line="612" />
+        <source>WYJ. SŁUŻB.</source>
+        <translation>В КОМАНДИРОВКЕ</translation>
     </message>
 </context>
 <context>
