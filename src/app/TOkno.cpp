@@ -424,6 +424,13 @@ void TOkno::wireLink()
         if (activate)
             activateWindow();
     });
+    connect(m_calls.get(), &CallEvents::trayImageRequested, this, [this](CallEvents::TrayImage image) {
+        using Tray = LinkIndicators::TrayImage;
+        const Tray shown = image == CallEvents::TrayImage::Event        ? Tray::Ringing
+                           : image == CallEvents::TrayImage::ServerLost ? Tray::ExchangeLinkLost
+                                                                        : Tray::Normal;
+        m_tray->setIcon(Pictures::trayIcon(shown));
+    });
     connect(m_calls.get(), &CallEvents::bringToFrontRequested, this, [this] {
         if (isVisible())
             raise();
@@ -681,7 +688,7 @@ void TOkno::ZegarTimer()
 
 void TOkno::TimerIkonkaTimer()
 {
-    m_tray->setIcon(Pictures::trayIcon(m_link->TimerIkonkaTimer(false)));
+    m_tray->setIcon(Pictures::trayIcon(m_link->TimerIkonkaTimer(m_calls->ringIndicatorCountdown() > 0)));
 }
 
 void TOkno::toggleDebugWindow()
