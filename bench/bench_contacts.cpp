@@ -1,0 +1,115 @@
+// The central base of a large installation (100,000 contacts): one filter
+// keystroke, the name of a number present and absent, and loading the base
+// against isql-fb reading the same rows.
+
+#include "contacts/ContactBase.h"
+#include "contacts/ContactBaseLoader.h"
+#include "contacts/NumberNames.h"
+#include "db/DbReconnectGate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir *g_dir = nullptr;
+QString g_database;
+ContactBase *g_central = nullptr;
+
+bool prepare()
+{
+    g_dir = new QTemporaryDir;
+    g_database = g_dir->filePath(QStringLiteral("large.fdb"));
+    QProcess create;
+    create.setProcessChannelMode(QProcess::ForwardedChannels);
+    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"), {g_database, QStringLiteral("large")});
+    if (!create.waitForFinished(300000) || create.exitCode() != 0)
+        return false;
+    g_central = new ContactBase(QStringLiteral("0"));
+    return ContactBaseLoader::load(*g_central, QStringLiteral("0"), g_database, QStringLiteral("0"),
+                                   QStringLiteral("0")) == 0;
+}
+
+void BM_FilterKeystroke(benchmark::State &state)
+{
+    // The user types "kwia": each keystroke filters the whole base again.
+    const QStringList typed{QStringLiteral("k"), QStringLiteral("kw"), QStringLiteral("kwi"), QStringLiteral("kwia")};
+    int i = 0;
+    for (auto _ : state) {
+        g_central->setFilter(typed[i++ % typed.size()]);
+        benchmark::DoNotOptimize(g_central->rowCount());
+    }
+    state.counters["contacts"] = double(g_central->contacts().size());
+    g_central->setFilter(QStringLiteral("kwia"));
+    state.counters["shown_after_kwia"] = double(g_central->rowCount());
+    g_central->setFilter(QString());
+}
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_NameOfNumber(benchmark::State &state)
+{
+    ContactBase own(QStringLiteral("1"));
+    own.setLoaded(true);
+    NumberNames names(own, *g_central);
+    // Present: a mobile of the last contacts (stored as 6 + 8 digits); absent: nobody's.
+    const QString number = state.range(0) ? QStringLiteral("610099999") : QStringLiteral("700000001");
+    QString name;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(name = names.NameOfNumber(number));
+    state.SetLabel(state.range(0) ? "present" : "absent");
+    if (state.range(0) && name == NumberNames::unknown())
+        state.SkipWithError("the number was not found");
+}
+BENCHMARK(BM_NameOfNumber)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadBaseAgainstIsql(benchmark::State &state)
+{
+    double load = 0;
+    double isql = 0;
+    for (auto _ : state) {
+        ContactBase base(QStringLiteral("0"));
+        QElapsedTimer timer;
+        timer.start();
+        ContactBaseLoader::load(base, QStringLiteral("0"), g_database, QStringLiteral("0"), QStringLiteral("0"));
+        load += double(timer.nsecsElapsed()) / 1e6;
+
+        QProcess reader;
+        reader.setStandardOutputFile(QProcess::nullDevice());
+        timer.restart();
+        reader.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), g_database});
+        reader.waitForStarted();
+        reader.write("SELECT idGroup, sGroupName FROM ContactGroups WHERE nUserId = 0;\n");
+        reader.write(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = 0;\n")
+                         .arg(ContactBaseLoader::kColumns)
+                         .toUtf8());
+        reader.closeWriteChannel();
+        reader.waitForFinished(300000);
+        isql += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["load_ms"] = load / double(state.iterations());
+    state.counters["isql_ms"] = isql / double(state.iterations());
+    state.counters["ratio_load_to_isql"] = load / isql;
+}
+BENCHMARK(BM_LoadBaseAgainstIsql)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    DbReconnectGate::instance();
+    if (!prepare()) {
+        fprintf(stderr, "bench_contacts: could not prepare the large base\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete g_central;
+    delete g_dir;
+    return 0;
+}
