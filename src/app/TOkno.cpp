@@ -22,6 +22,9 @@
 #include "link/TFormTestCTICommands.h"
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
+#include "contacts/ContactBaseLoader.h"
+#include "contacts/ContactListModel.h"
+#include "contacts/NumberNames.h"
 #include "telephony/CallEvents.h"
 
 #include <QApplication>
@@ -42,6 +45,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -192,6 +196,18 @@ void TOkno::buildWindow()
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Zakladki"));
+    m_numberNames = std::make_unique<NumberNames>(m_ownBase, m_centralBase);
+    m_numberNames->loadBase = [this](ContactBase &base) {
+        loadBase(base, &base == &m_centralBase ? m_centralModel : m_ownModel);
+    };
+    m_ownModel = new ContactListModel(m_ownBase, true, this);
+    m_centralModel = new ContactListModel(m_centralBase, false, this);
+    m_pages->addTab(buildContactPage(m_ownModel, m_lvKontaktyPriv, QStringLiteral("lvKontaktyPriv"),
+                                     QStringLiteral("edBazaWlasnaSearch")),
+                    tr("Baza własna"));
+    m_pages->addTab(buildContactPage(m_centralModel, m_lvKontakty, QStringLiteral("lvKontakty"),
+                                     QStringLiteral("edBazaCentralnaSearch")),
+                    tr("Baza centralna"));
     m_pages->addTab(buildConfigPage(), tr("Konfiguracja CTI"));
     m_pages->addTab(buildAboutPage(), tr("O programie"));
     m_pages->setVisible(false);
@@ -436,6 +452,18 @@ void TOkno::wireLink()
             raise();
     });
     connect(m_login.get(), &LoginSession::usersReset, this, [this] { m_users.clear(); });
+    connect(m_login.get(), &LoginSession::contactsLoadDue, this, [this] {
+        LoadCentralBase();
+        LoadPrivateBase();
+    });
+    // Until caller identification arrives: the number, its name and the own telephone.
+    m_calls->hooks.identify = [this](CallInfo &info, const QString &number, const QString &own, const QString &) {
+        info.clear();
+        info[CallInfo::Number] = number;
+        info[CallInfo::Name] = m_numberNames->NameOfNumber(number);
+        if (m_ownPhones->count() >= 2)
+            info[CallInfo::OwnNumber] = own;
+    };
     connect(m_login.get(), &LoginSession::dialRequested, this, &TOkno::dialRequested);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
         m_btnInstalator->setVisible(on);
@@ -620,6 +648,70 @@ QWidget *TOkno::buildCallLabels(QWidget *parent)
     for (QLabel *l : {m_lblNazwaClip, m_lblAdres, m_lblOpis, m_lblOpis2, m_lblOczekuje})
         grid->addWidget(l);
     return box;
+}
+
+QWidget *TOkno::buildContactPage(ContactListModel *model, QTableView *&view, const QString &viewName,
+                                 const QString &searchName)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *search = new QLineEdit(page);
+    search->setObjectName(searchName);
+    search->setMaxLength(63);
+    search->setPlaceholderText(tr("Szukaj"));
+    search->setClearButtonEnabled(true);
+    view = new QTableView(page);
+    view->setObjectName(viewName);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->horizontalHeader()->setSectionsMovable(true);
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setColumnWidth(ContactBase::Id, 0);
+    layout->addWidget(search);
+    layout->addWidget(view, 1);
+    connect(search, &QLineEdit::textChanged, model, &ContactListModel::setFilter);
+    QHeaderView *header = view->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, [header, model](int column) {
+        // A column sorted ascending turns descending; any other becomes ascending.
+        const bool ascending =
+            !(header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder);
+        header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        model->sortBy(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    registerListView(viewName, header);
+    return page;
+}
+
+int TOkno::loadBase(ContactBase &base, ContactListModel *model)
+{
+    const CtiLink::DatabaseAccess &db = m_link->database();
+    const int status = ContactBaseLoader::load(base, db.host, db.name, db.user, db.password);
+    if (status == 0 && model) {
+        // The list keeps its sort column and filter across loads.
+        QTableView *view = model == m_centralModel ? m_lvKontakty : m_lvKontaktyPriv;
+        const QHeaderView *header = view->horizontalHeader();
+        if (header->sortIndicatorSection() >= 0)
+            base.sort(ContactBase::Column(header->sortIndicatorSection()),
+                      header->sortIndicatorOrder() == Qt::AscendingOrder);
+        model->refresh();
+    }
+    return status;
+}
+
+void TOkno::LoadCentralBase()
+{
+    loadBase(m_centralBase, m_centralModel);
+}
+
+void TOkno::LoadPrivateBase()
+{
+    m_ownBase.setOwner(m_link->ownUserId());
+    loadBase(m_ownBase, m_ownModel);
 }
 
 QLabel *TOkno::panelLabel(const QString &name) const

@@ -2,6 +2,7 @@
 
 #include "InfoTree.h"
 #include "RegistryToolbox.h"
+#include "contacts/ContactBase.h"
 #include "db/S_USER.h"
 #include "link/CtiLink.h"
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 class CallEvents;
+class ContactListModel;
+class NumberNames;
+class QTableView;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -64,6 +68,12 @@ public:
     OwnPhonesModel &ownPhones() { return *m_ownPhones; }
     CallEvents &calls() { return *m_calls; }
     std::vector<S_USER> &users() { return m_users; }
+    ContactBase &centralBase() { return m_centralBase; }
+    ContactBase &ownBase() { return m_ownBase; }
+    NumberNames &numberNames() { return *m_numberNames; }
+    // LoadCentralBase, LoadPrivateBase: read a base and refresh its list.
+    void LoadCentralBase();
+    void LoadPrivateBase();
     // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
     QLabel *panelLabel(const QString &name) const;
     QLabel *descriptionLabel() const { return m_myOpisL; }
@@ -164,6 +174,9 @@ private:
     void showDescription(const QString &text, bool on, const QString &label);
     void refreshCallPanel();
     QWidget *buildCallLabels(QWidget *parent);
+    QWidget *buildContactPage(ContactListModel *model, QTableView *&view, const QString &viewName,
+                              const QString &searchName);
+    int loadBase(ContactBase &base, ContactListModel *model);
     void storeListViews();
 
     StartUp m_startUp;
@@ -176,6 +189,13 @@ private:
     std::unique_ptr<LoginSession> m_login;
     std::vector<S_USER> m_users;
     std::unique_ptr<CallEvents> m_calls;
+    ContactBase m_centralBase{QStringLiteral("0")};
+    ContactBase m_ownBase;
+    std::unique_ptr<NumberNames> m_numberNames;
+    ContactListModel *m_centralModel = nullptr;
+    ContactListModel *m_ownModel = nullptr;
+    QTableView *m_lvKontakty = nullptr;
+    QTableView *m_lvKontaktyPriv = nullptr;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;
