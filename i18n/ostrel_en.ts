@@ -80,15 +80,15 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="118" />
-        <location filename="../src/app/TOkno.cpp" line="134" />
-        <location filename="../src/app/TOkno.cpp" line="211" />
-        <location filename="../src/app/TOkno.cpp" line="373" />
-        <location filename="../src/app/TOkno.cpp" line="375" />
-        <location filename="../src/app/TOkno.cpp" line="486" />
-        <location filename="../src/app/TOkno.cpp" line="769" />
-        <location filename="../src/app/TOkno.cpp" line="821" />
-        <location filename="../src/app/TOkno.cpp" line="874" />
+        <location filename="../src/app/TOkno.cpp" line="122" />
+        <location filename="../src/app/TOkno.cpp" line="138" />
+        <location filename="../src/app/TOkno.cpp" line="227" />
+        <location filename="../src/app/TOkno.cpp" line="389" />
+        <location filename="../src/app/TOkno.cpp" line="391" />
+        <location filename="../src/app/TOkno.cpp" line="521" />
+        <location filename="../src/app/TOkno.cpp" line="869" />
+        <location filename="../src/app/TOkno.cpp" line="921" />
+        <location filename="../src/app/TOkno.cpp" line="974" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -96,37 +96,47 @@
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="135" />
+        <location filename="../src/app/TOkno.cpp" line="139" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="195" />
+        <location filename="../src/app/TOkno.cpp" line="207" />
+        <source>Baza własna</source>
+        <translation>Own base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="210" />
+        <source>Baza centralna</source>
+        <translation>Central base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="211" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="196" />
+        <location filename="../src/app/TOkno.cpp" line="212" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224" />
+        <location filename="../src/app/TOkno.cpp" line="240" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="228" />
+        <location filename="../src/app/TOkno.cpp" line="244" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="232" />
+        <location filename="../src/app/TOkno.cpp" line="248" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248" />
+        <location filename="../src/app/TOkno.cpp" line="264" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -135,102 +145,107 @@
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253" />
+        <location filename="../src/app/TOkno.cpp" line="269" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255" />
+        <location filename="../src/app/TOkno.cpp" line="271" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="301" />
+        <location filename="../src/app/TOkno.cpp" line="317" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="304" />
+        <location filename="../src/app/TOkno.cpp" line="320" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317" />
+        <location filename="../src/app/TOkno.cpp" line="333" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320" />
+        <location filename="../src/app/TOkno.cpp" line="336" />
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="339" />
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="327" />
+        <location filename="../src/app/TOkno.cpp" line="343" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="328" />
+        <location filename="../src/app/TOkno.cpp" line="344" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="329" />
+        <location filename="../src/app/TOkno.cpp" line="345" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="330" />
+        <location filename="../src/app/TOkno.cpp" line="346" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="332" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="334" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="361" />
+        <location filename="../src/app/TOkno.cpp" line="377" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="362" />
+        <location filename="../src/app/TOkno.cpp" line="378" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="382" />
+        <location filename="../src/app/TOkno.cpp" line="398" />
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="384" />
+        <location filename="../src/app/TOkno.cpp" line="400" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="648" />
+        <location filename="../src/app/TOkno.cpp" line="662" />
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="748" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="650" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="770" />
+        <location filename="../src/app/TOkno.cpp" line="870" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -238,32 +253,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="896" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="896" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="821" />
+        <location filename="../src/app/TOkno.cpp" line="921" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="832" />
+        <location filename="../src/app/TOkno.cpp" line="932" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="832" />
+        <location filename="../src/app/TOkno.cpp" line="932" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="875" />
+        <location filename="../src/app/TOkno.cpp" line="975" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -509,6 +524,86 @@ Error code: %1, %2.</translation>
         <location filename="../src/telephony/CallEvents.cpp" line="612" />
         <source>WYJ. SŁUŻB.</source>
         <translation>ON BUSINESS</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <source>Stanowisko</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <source>Imię</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <source>Tel. praca</source>
+        <translation>Work phone</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <source>Tel. dom</source>
+        <translation>Home phone</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <source>Tel. kom.</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <source>Miasto</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <source>Kod</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="70" />
+        <source>Tel. dom.</source>
+        <translation>Home phone</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/NumberNames.cpp" line="15" />
+        <source>[nieznany]</source>
+        <translation>[unknown]</translation>
     </message>
 </context>
 <context>

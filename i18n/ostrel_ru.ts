@@ -80,15 +80,15 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="118" />
-        <location filename="../src/app/TOkno.cpp" line="134" />
-        <location filename="../src/app/TOkno.cpp" line="211" />
-        <location filename="../src/app/TOkno.cpp" line="373" />
-        <location filename="../src/app/TOkno.cpp" line="375" />
-        <location filename="../src/app/TOkno.cpp" line="486" />
-        <location filename="../src/app/TOkno.cpp" line="769" />
-        <location filename="../src/app/TOkno.cpp" line="821" />
-        <location filename="../src/app/TOkno.cpp" line="874" />
+        <location filename="../src/app/TOkno.cpp" line="122" />
+        <location filename="../src/app/TOkno.cpp" line="138" />
+        <location filename="../src/app/TOkno.cpp" line="227" />
+        <location filename="../src/app/TOkno.cpp" line="389" />
+        <location filename="../src/app/TOkno.cpp" line="391" />
+        <location filename="../src/app/TOkno.cpp" line="521" />
+        <location filename="../src/app/TOkno.cpp" line="869" />
+        <location filename="../src/app/TOkno.cpp" line="921" />
+        <location filename="../src/app/TOkno.cpp" line="974" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -96,37 +96,47 @@
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="135" />
+        <location filename="../src/app/TOkno.cpp" line="139" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="195" />
+        <location filename="../src/app/TOkno.cpp" line="207" />
+        <source>Baza własna</source>
+        <translation>Своя база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="210" />
+        <source>Baza centralna</source>
+        <translation>Общая база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="211" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="196" />
+        <location filename="../src/app/TOkno.cpp" line="212" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224" />
+        <location filename="../src/app/TOkno.cpp" line="240" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="228" />
+        <location filename="../src/app/TOkno.cpp" line="244" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="232" />
+        <location filename="../src/app/TOkno.cpp" line="248" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248" />
+        <location filename="../src/app/TOkno.cpp" line="264" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -135,102 +145,107 @@
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253" />
+        <location filename="../src/app/TOkno.cpp" line="269" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255" />
+        <location filename="../src/app/TOkno.cpp" line="271" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="301" />
+        <location filename="../src/app/TOkno.cpp" line="317" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="304" />
+        <location filename="../src/app/TOkno.cpp" line="320" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317" />
+        <location filename="../src/app/TOkno.cpp" line="333" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320" />
+        <location filename="../src/app/TOkno.cpp" line="336" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="339" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="327" />
+        <location filename="../src/app/TOkno.cpp" line="343" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="328" />
+        <location filename="../src/app/TOkno.cpp" line="344" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="329" />
+        <location filename="../src/app/TOkno.cpp" line="345" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="330" />
+        <location filename="../src/app/TOkno.cpp" line="346" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="332" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="334" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="361" />
+        <location filename="../src/app/TOkno.cpp" line="377" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="362" />
+        <location filename="../src/app/TOkno.cpp" line="378" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="382" />
+        <location filename="../src/app/TOkno.cpp" line="398" />
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="384" />
+        <location filename="../src/app/TOkno.cpp" line="400" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="648" />
+        <location filename="../src/app/TOkno.cpp" line="662" />
+        <source>Szukaj</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="748" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="650" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="770" />
+        <location filename="../src/app/TOkno.cpp" line="870" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -238,32 +253,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="896" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="896" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="821" />
+        <location filename="../src/app/TOkno.cpp" line="921" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="832" />
+        <location filename="../src/app/TOkno.cpp" line="932" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="832" />
+        <location filename="../src/app/TOkno.cpp" line="932" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="875" />
+        <location filename="../src/app/TOkno.cpp" line="975" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -508,6 +523,86 @@ Kod błędu: %1, %2.</source>
         <location filename="../src/telephony/CallEvents.cpp" line="612" />
         <source>WYJ. SŁUŻB.</source>
         <translation>В КОМАНДИРОВКЕ</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <source>Grupa</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <source>Firma</source>
+        <translation>Фирма</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <source>Stanowisko</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <source>Nazwisko</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <source>Imię</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <source>Tel. praca</source>
+        <translation>Раб. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <source>Tel. dom</source>
+        <translation>Дом. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <source>Tel. kom.</source>
+        <translation>Моб. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <source>Adres</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <source>Miasto</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <source>Kod</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactListModel.cpp" line="70" />
+        <source>Tel. dom.</source>
+        <translation>Дом. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/NumberNames.cpp" line="15" />
+        <source>[nieznany]</source>
+        <translation>[неизвестный]</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,7 @@ QWidget *TOkno::buildCallLabels(QWidget *parent)
         return l;
     };
     auto *top = new QHBoxLayout;
+    top->setSpacing(12);
     m_imgDzwonek = label("imgDzwonek");
     m_imgDzwonek->setPixmap(Pictures::trayIcon(LinkIndicators::TrayImage::Ringing).pixmap(20, 20));
     m_lblNumer = label("lblNumer", true);
