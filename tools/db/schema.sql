@@ -30,10 +30,13 @@ CREATE TABLE UserPhones (
 );
 CREATE INDEX UserPhones_User ON UserPhones (nUserID);
 
+/* A group name is unique within its base (the same name may stand in the central
+   base and in a user's own base: copying a contact takes its group along). */
 CREATE TABLE ContactGroups (
   IDGROUP    INTEGER NOT NULL PRIMARY KEY,
   nUserId    INTEGER NOT NULL,
-  sGroupName CHAR(64) NOT NULL UNIQUE
+  sGroupName CHAR(64) NOT NULL,
+  UNIQUE (nUserId, sGroupName)
 );
 
 CREATE TABLE ContactPriv (
