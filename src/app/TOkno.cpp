@@ -23,7 +23,9 @@
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
 #include "contacts/ContactBaseLoader.h"
+#include "contacts/ContactActions.h"
 #include "contacts/ContactListModel.h"
+#include "contacts/TAddAForm.h"
 #include "contacts/NumberNames.h"
 #include "telephony/CallEvents.h"
 
@@ -200,6 +202,7 @@ void TOkno::buildWindow()
     m_numberNames->loadBase = [this](ContactBase &base) {
         loadBase(base, &base == &m_centralBase ? m_centralModel : m_ownModel);
     };
+    m_contactActions = new ContactActions({}, this);
     m_ownModel = new ContactListModel(m_ownBase, true, this);
     m_centralModel = new ContactListModel(m_centralBase, false, this);
     m_pages->addTab(buildContactPage(m_ownModel, m_lvKontaktyPriv, QStringLiteral("lvKontaktyPriv"),
@@ -452,6 +455,10 @@ void TOkno::wireLink()
             raise();
     });
     connect(m_login.get(), &LoginSession::usersReset, this, [this] { m_users.clear(); });
+    connect(m_login.get(), &LoginSession::privilegesChanged, this, [this](int privileges) {
+        for (QPushButton *button : m_centralEditButtons)
+            button->setVisible(privileges & LoginSession::EditCentralContacts);
+    });
     connect(m_login.get(), &LoginSession::contactsLoadDue, this, [this] {
         LoadCentralBase();
         LoadPrivateBase();
@@ -673,9 +680,44 @@ QWidget *TOkno::buildContactPage(ContactListModel *model, QTableView *&view, con
     view->horizontalHeader()->setSortIndicatorShown(true);
     view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setColumnWidth(ContactBase::Id, 0);
+    const bool central = model == m_centralModel;
+    auto *buttons = new QHBoxLayout;
+    auto *add = new QPushButton(tr("Dod&aj"), page);
+    auto *edit = new QPushButton(tr("&Edytuj"), page);
+    auto *remove = new QPushButton(tr("&Usuń"), page);
+    for (QPushButton *button : {add, edit, remove})
+        buttons->addWidget(button);
+    connect(add, &QPushButton::clicked, this, [this, central] { openContactForm(central, false); });
+    connect(edit, &QPushButton::clicked, this, [this, central] { openContactForm(central, true); });
+    connect(remove, &QPushButton::clicked, this, [this, central] { btnUsunKontaktClick(central); });
+    if (central) {
+        m_centralEditButtons = {add, edit, remove};
+        for (QPushButton *button : m_centralEditButtons)
+            button->setVisible(false);
+    } else {
+        auto *removeAll = new QPushButton(tr("Usuń wszystko"), page);
+        buttons->addWidget(removeAll);
+        connect(removeAll, &QPushButton::clicked, this, &TOkno::UsunWszystkoButClick);
+    }
+    buttons->addStretch(1);
     layout->addWidget(search);
     layout->addWidget(view, 1);
+    layout->addLayout(buttons);
     connect(search, &QLineEdit::textChanged, model, &ContactListModel::setFilter);
+    connect(view, &QTableView::doubleClicked, this, [this, central] {
+        const bool mayEdit = !central || m_login->hasPrivilege(LoginSession::EditCentralContacts);
+        openContactForm(central, mayEdit);
+    });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTableView::customContextMenuRequested, this, [this, view, central](const QPoint &at) {
+        QMenu menu;
+        QAction *copy = central ? menu.addAction(tr("Skopiuj do bazy własnej"))
+                                : menu.addAction(tr("Dopisz do bazy centralnej"));
+        copy->setEnabled(!selectedContactIds(central).isEmpty() &&
+                         (central || m_login->hasPrivilege(LoginSession::EditCentralContacts)));
+        if (menu.exec(view->viewport()->mapToGlobal(at)) == copy)
+            Skopiujdobazylokalnej1Click(central);
+    });
     QHeaderView *header = view->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [header, model](int column) {
         // A column sorted ascending turns descending; any other becomes ascending.
@@ -702,6 +744,89 @@ int TOkno::loadBase(ContactBase &base, ContactListModel *model)
         model->refresh();
     }
     return status;
+}
+
+ContactActions &TOkno::contactActions()
+{
+    const CtiLink::DatabaseAccess &db = m_link->database();
+    m_contactActions->setDatabase({db.host, db.name, db.user, db.password});
+    return *m_contactActions;
+}
+
+QStringList TOkno::selectedContactIds(bool central) const
+{
+    QTableView *view = central ? m_lvKontakty : m_lvKontaktyPriv;
+    const ContactBase &base = central ? m_centralBase : m_ownBase;
+    QStringList ids;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        ids.append(base.row(index.row()).id);
+    return ids;
+}
+
+void TOkno::openContactForm(bool central, bool edit)
+{
+    ContactBase &base = central ? m_centralBase : m_ownBase;
+    const QStringList selected = selectedContactIds(central);
+    const bool view = central && !m_login->hasPrivilege(LoginSession::EditCentralContacts);
+    if ((edit || view) && selected.isEmpty()) {
+        if (edit)
+            MessageBoxService::ask(tr("Ostrel"), tr("Zaznacz najpierw kontakt do edycji"),
+                                   MessageBoxService::Icon::Information);
+        return;
+    }
+    const TAddAForm::Mode mode = view ? TAddAForm::Mode::View : edit ? TAddAForm::Mode::Edit : TAddAForm::Mode::Add;
+    auto *form = new TAddAForm(base, contactActions(), mode, this);
+    if (mode != TAddAForm::Mode::Add)
+        form->setContact(base.contacts()[size_t(base.indexOfId(selected.first()))]);
+    ContactListModel *model = central ? m_centralModel : m_ownModel;
+    connect(form, &QDialog::accepted, model, &ContactListModel::refresh);
+    connect(form, &TAddAForm::dialRequested, this, &TOkno::dialRequested);
+    form->show();
+}
+
+void TOkno::btnUsunKontaktClick(bool central)
+{
+    const QStringList ids = selectedContactIds(central);
+    if (ids.isEmpty()) {
+        MessageBoxService::ask(tr("Ostrel"), tr("Zaznacz najpierw kontakt do usunięcia"),
+                               MessageBoxService::Icon::Information);
+        return;
+    }
+    if (ids.size() > 1 &&
+        MessageBoxService::ask(tr("Ostrel"), tr("Zaznaczonych rekordów: %1. Usunąć?").arg(ids.size()),
+                               MessageBoxService::Icon::Question,
+                               MessageBoxService::Buttons::YesNo) != MessageBoxService::Answer::Yes)
+        return;
+    const int failures = contactActions().remove(central ? m_centralBase : m_ownBase, ids);
+    (central ? m_centralModel : m_ownModel)->refresh();
+    if (failures > 0)
+        MessageBoxService::ask(tr("Ostrel"), tr("Wystąpiły błędy przy próbie usuwania kontaktów"),
+                               MessageBoxService::Icon::Warning);
+}
+
+void TOkno::UsunWszystkoButClick()
+{
+    if (MessageBoxService::ask(tr("Uwaga"), tr("Usunąć wszystkie rekordy?"), MessageBoxService::Icon::Question,
+                               MessageBoxService::Buttons::YesNo) != MessageBoxService::Answer::Yes)
+        return;
+    const QString failure = contactActions().removeAll(m_ownBase);
+    m_ownModel->refresh();
+    if (!failure.isEmpty())
+        MessageBoxService::ask(tr("Ostrel"), failure, MessageBoxService::Icon::Warning);
+}
+
+void TOkno::Skopiujdobazylokalnej1Click(bool fromCentral)
+{
+    const QStringList ids = selectedContactIds(fromCentral);
+    if (ids.isEmpty())
+        return;
+    ContactBase &target = fromCentral ? m_ownBase : m_centralBase;
+    if (!target.isLoaded())
+        loadBase(target, fromCentral ? m_ownModel : m_centralModel);
+    const QString failure = contactActions().copy(fromCentral ? m_centralBase : m_ownBase, target, ids);
+    (fromCentral ? m_ownModel : m_centralModel)->refresh();
+    if (!failure.isEmpty())
+        MessageBoxService::ask(tr("Ostrel"), failure, MessageBoxService::Icon::Warning);
 }
 
 void TOkno::LoadCentralBase()

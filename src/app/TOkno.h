@@ -13,6 +13,7 @@
 #include <vector>
 
 class CallEvents;
+class ContactActions;
 class ContactListModel;
 class NumberNames;
 class QTableView;
@@ -74,6 +75,13 @@ public:
     // LoadCentralBase, LoadPrivateBase: read a base and refresh its list.
     void LoadCentralBase();
     void LoadPrivateBase();
+    // The contact tabs' actions on the selected rows of a list.
+    void openContactForm(bool central, bool edit);
+    void btnUsunKontaktClick(bool central);
+    void UsunWszystkoButClick();
+    void Skopiujdobazylokalnej1Click(bool fromCentral);
+    QStringList selectedContactIds(bool central) const;
+    ContactActions &contactActions();
     // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
     QLabel *panelLabel(const QString &name) const;
     QLabel *descriptionLabel() const { return m_myOpisL; }
@@ -196,6 +204,8 @@ private:
     ContactListModel *m_ownModel = nullptr;
     QTableView *m_lvKontakty = nullptr;
     QTableView *m_lvKontaktyPriv = nullptr;
+    ContactActions *m_contactActions = nullptr;
+    QList<QPushButton *> m_centralEditButtons;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;

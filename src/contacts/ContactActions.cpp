@@ -127,6 +127,17 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     return {};
 }
 
+QString ContactActions::removeGroup(ContactBase &base, int groupId)
+{
+    ServiceContactGroupsDB group(m_db.host, m_db.path, m_db.user, m_db.password);
+    const int status = group.DeleteData(groupId);
+    if (status != 0)
+        return tr(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie usunięcia grupy dla kontaktów.\n")) +
+               DbErrorMessage(status);
+    base.removeGroup(groupId);
+    return {};
+}
+
 int ContactActions::remove(ContactBase &base, const QStringList &ids)
 {
     int failures = 0;

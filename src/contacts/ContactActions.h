@@ -37,6 +37,8 @@ public:
 
     // AkceptBtn1Click: empty on success; else the message to show.
     QString save(ContactBase &base, S_CONTACT contact, const QString &note, const GroupChoice &group, bool editMode);
+    // "Usuń grupę": empty on success, else the message.
+    QString removeGroup(ContactBase &base, int groupId);
     // Deletes the contacts; only those the database deleted leave the list.
     // Returns the number of failures.
     int remove(ContactBase &base, const QStringList &ids);
