@@ -2,6 +2,200 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="pl_PL">
 <context>
+    <name>TAddAForm</name>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="84" />
+        <source>Wypełnij przynajmniej jedno z pól nie licząc notatki.</source>
+        <translation>Заполните хотя бы одно поле, кроме заметки.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="91" />
+        <source>Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą.</source>
+        <translation>Введите название группы или выберите существующую.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="94" />
+        <source>Grupa o podanej nazwie już istnieje.</source>
+        <translation>Группа с таким названием уже существует.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="96" />
+        <location filename="../src/contacts/ContactActions.cpp" line="200" />
+        <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
+</source>
+        <translation>Ошибка при добавлении группы контактов.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="114" />
+        <source>Błąd przy próbie aktualizacji kontaktu.
+</source>
+        <translation>Ошибка при обновлении контакта.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="122" />
+        <source>Błąd przy próbie dodania kontaktu.
+</source>
+        <translation>Ошибка при добавлении контакта.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="135" />
+        <source>Błąd przy próbie usunięcia grupy dla kontaktów.
+</source>
+        <translation>Ошибка при удалении группы контактов.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="167" />
+        <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
+        <translation>Не удалось удалить контакты</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactActions.cpp" line="212" />
+        <source>Błąd przy kopiowaniu rekordu między bazami.
+Kopiowanie przerwane.
+</source>
+        <translation>Ошибка при копировании записи между базами.
+Копирование прервано.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="31" />
+        <source>Edytuj kontakt</source>
+        <translation>Изменить контакт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="32" />
+        <source>Podgląd rekordu bazy</source>
+        <translation>Просмотр записи</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="33" />
+        <source>Dodaj kontakt</source>
+        <translation>Добавить контакт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="60" />
+        <source>Firma</source>
+        <translation>Фирма</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="61" />
+        <source>Stanowisko</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="62" />
+        <source>Nazwisko</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="63" />
+        <source>Imię</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
+        <source>Tel. praca</source>
+        <translation>Раб. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <source>Zadzwoń</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
+        <source>Tel. dom</source>
+        <translation>Дом. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <source>Tel. kom.</source>
+        <translation>Моб. тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <source>Napisz e-mail</source>
+        <translation>Написать письмо</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <source>Odwiedź stronę</source>
+        <translation>Открыть сайт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="73" />
+        <source>Adres</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="74" />
+        <source>Miasto</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="75" />
+        <source>Kod</source>
+        <translation>Индекс</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="83" />
+        <source>Usuń grupę</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="89" />
+        <source>Grupa</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="101" />
+        <source>Notatka</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="103" />
+        <source>Zatwierdź</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="106" />
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="142" />
+        <source>&lt;brak&gt;</source>
+        <translation>&lt;нет&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="143" />
+        <source>&lt;nowa grupa&gt;</source>
+        <translation>&lt;новая группа&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TAddAForm.cpp" line="205" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="219" />
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
     <name>TFormDebug</name>
     <message>
         <location filename="../src/app/TFormDebug.cpp" line="27" />
@@ -80,15 +274,21 @@
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="122" />
-        <location filename="../src/app/TOkno.cpp" line="138" />
-        <location filename="../src/app/TOkno.cpp" line="227" />
-        <location filename="../src/app/TOkno.cpp" line="389" />
-        <location filename="../src/app/TOkno.cpp" line="391" />
-        <location filename="../src/app/TOkno.cpp" line="521" />
-        <location filename="../src/app/TOkno.cpp" line="869" />
-        <location filename="../src/app/TOkno.cpp" line="921" />
-        <location filename="../src/app/TOkno.cpp" line="974" />
+        <location filename="../src/app/TOkno.cpp" line="124" />
+        <location filename="../src/app/TOkno.cpp" line="140" />
+        <location filename="../src/app/TOkno.cpp" line="230" />
+        <location filename="../src/app/TOkno.cpp" line="392" />
+        <location filename="../src/app/TOkno.cpp" line="394" />
+        <location filename="../src/app/TOkno.cpp" line="528" />
+        <location filename="../src/app/TOkno.cpp" line="773" />
+        <location filename="../src/app/TOkno.cpp" line="791" />
+        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="803" />
+        <location filename="../src/app/TOkno.cpp" line="815" />
+        <location filename="../src/app/TOkno.cpp" line="829" />
+        <location filename="../src/app/TOkno.cpp" line="994" />
+        <location filename="../src/app/TOkno.cpp" line="1046" />
+        <location filename="../src/app/TOkno.cpp" line="1099" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -96,47 +296,47 @@
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="139" />
+        <location filename="../src/app/TOkno.cpp" line="141" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="207" />
+        <location filename="../src/app/TOkno.cpp" line="210" />
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="210" />
+        <location filename="../src/app/TOkno.cpp" line="213" />
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="211" />
+        <location filename="../src/app/TOkno.cpp" line="214" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="212" />
+        <location filename="../src/app/TOkno.cpp" line="215" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="240" />
+        <location filename="../src/app/TOkno.cpp" line="243" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="244" />
+        <location filename="../src/app/TOkno.cpp" line="247" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248" />
+        <location filename="../src/app/TOkno.cpp" line="251" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="264" />
+        <location filename="../src/app/TOkno.cpp" line="267" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -145,107 +345,167 @@
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="269" />
+        <location filename="../src/app/TOkno.cpp" line="272" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="271" />
+        <location filename="../src/app/TOkno.cpp" line="274" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317" />
+        <location filename="../src/app/TOkno.cpp" line="320" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320" />
+        <location filename="../src/app/TOkno.cpp" line="323" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="333" />
+        <location filename="../src/app/TOkno.cpp" line="336" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="336" />
+        <location filename="../src/app/TOkno.cpp" line="339" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="339" />
+        <location filename="../src/app/TOkno.cpp" line="342" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="343" />
+        <location filename="../src/app/TOkno.cpp" line="346" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="344" />
+        <location filename="../src/app/TOkno.cpp" line="347" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="345" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="346" />
+        <location filename="../src/app/TOkno.cpp" line="349" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="351" />
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="350" />
+        <location filename="../src/app/TOkno.cpp" line="353" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="377" />
+        <location filename="../src/app/TOkno.cpp" line="380" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="378" />
+        <location filename="../src/app/TOkno.cpp" line="381" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="398" />
+        <location filename="../src/app/TOkno.cpp" line="401" />
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="400" />
+        <location filename="../src/app/TOkno.cpp" line="403" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="662" />
+        <location filename="../src/app/TOkno.cpp" line="669" />
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="748" />
+        <location filename="../src/app/TOkno.cpp" line="685" />
+        <source>Dod&amp;aj</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="686" />
+        <source>&amp;Edytuj</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="687" />
+        <source>&amp;Usuń</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="698" />
+        <source>Usuń wszystko</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="714" />
+        <source>Skopiuj do bazy własnej</source>
+        <translation>Копировать в свою базу</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="715" />
+        <source>Dopisz do bazy centralnej</source>
+        <translation>Добавить в общую базу</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="773" />
+        <source>Zaznacz najpierw kontakt do edycji</source>
+        <translation>Сначала выберите контакт для изменения</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="791" />
+        <source>Zaznacz najpierw kontakt do usunięcia</source>
+        <translation>Сначала выберите контакт для удаления</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="796" />
+        <source>Zaznaczonych rekordów: %1. Usunąć?</source>
+        <translation>Выбрано записей: %1. Удалить?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="803" />
+        <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
+        <translation>При удалении контактов возникли ошибки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="809" />
+        <source>Uwaga</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="809" />
+        <source>Usunąć wszystkie rekordy?</source>
+        <translation>Удалить все записи?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="873" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="875" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="870" />
+        <location filename="../src/app/TOkno.cpp" line="995" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -253,32 +513,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="896" />
+        <location filename="../src/app/TOkno.cpp" line="1021" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="896" />
+        <location filename="../src/app/TOkno.cpp" line="1021" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="921" />
+        <location filename="../src/app/TOkno.cpp" line="1046" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="932" />
+        <location filename="../src/app/TOkno.cpp" line="1057" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="932" />
+        <location filename="../src/app/TOkno.cpp" line="1057" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="975" />
+        <location filename="../src/app/TOkno.cpp" line="1100" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

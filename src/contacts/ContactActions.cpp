@@ -12,7 +12,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString formText(const char *text)
 {
     return QCoreApplication::translate("TAddAForm", text);
 }
@@ -69,7 +69,7 @@ QString ContactActions::addGroup(ContactBase &base, const QString &name, int &id
     group.groupName = name;
     const int status = group.InsertData();
     if (status != 0)
-        return tr(failure) + DbErrorMessage(status);
+        return formText(failure) + DbErrorMessage(status);
     id = group.groupId.toInt();
     base.addGroup(id, name);
     if (isCentral(base))
@@ -81,17 +81,17 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
                              bool editMode)
 {
     if (allEmpty(contact))
-        return tr(QT_TRANSLATE_NOOP("TAddAForm", "Wypełnij przynajmniej jedno z pól nie licząc notatki."));
+        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Wypełnij przynajmniej jedno z pól nie licząc notatki."));
     trimAll(contact);
 
     int groupId = 0;
     if (group.kind == GroupChoice::New) {
         const QString name = SqlQuote(group.name);
         if (name.isEmpty())
-            return tr(QT_TRANSLATE_NOOP("TAddAForm",
+            return formText(QT_TRANSLATE_NOOP("TAddAForm",
                                         "Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą."));
         if (base.groupId(name) >= 0)
-            return tr(QT_TRANSLATE_NOOP("TAddAForm", "Grupa o podanej nazwie już istnieje."));
+            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Grupa o podanej nazwie już istnieje."));
         const QString failed = addGroup(base, name, groupId,
                                         QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania nowej grupy dla kontaktów.\n"));
         if (!failed.isEmpty())
@@ -111,7 +111,7 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     if (editMode) {
         const int status = service.UpdateData();
         if (status != 0)
-            return tr(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie aktualizacji kontaktu.\n")) + DbErrorMessage(status);
+            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie aktualizacji kontaktu.\n")) + DbErrorMessage(status);
         base.update(contact);
         if (isCentral(base))
             emit centralContactUpdated(contact);
@@ -119,7 +119,7 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     }
     const int status = service.InsertDataWithId();
     if (status != 0)
-        return tr(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania kontaktu.\n")) + DbErrorMessage(status);
+        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania kontaktu.\n")) + DbErrorMessage(status);
     contact.id = service.id;
     base.append(contact);
     if (isCentral(base))
@@ -132,7 +132,7 @@ QString ContactActions::removeGroup(ContactBase &base, int groupId)
     ServiceContactGroupsDB group(m_db.host, m_db.path, m_db.user, m_db.password);
     const int status = group.DeleteData(groupId);
     if (status != 0)
-        return tr(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie usunięcia grupy dla kontaktów.\n")) +
+        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie usunięcia grupy dla kontaktów.\n")) +
                DbErrorMessage(status);
     base.removeGroup(groupId);
     return {};
@@ -164,7 +164,7 @@ QString ContactActions::removeAll(ContactBase &base)
 {
     ServiceContactsDB service(m_db.host, m_db.path, m_db.user, m_db.password);
     if (service.DeleteAllData(base.owner()) != 0)
-        return tr(QT_TRANSLATE_NOOP("TAddAForm", "Operacja usunięcia kontaktów zakończona niepowodzeniem"));
+        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Operacja usunięcia kontaktów zakończona niepowodzeniem"));
     base.reset({}, base.groups());
     return {};
 }
@@ -209,7 +209,7 @@ QString ContactActions::copy(ContactBase &source, ContactBase &target, const QSt
         service.note = noteText;
         const int status = service.InsertDataWithId();
         if (status != 0)
-            return tr(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy kopiowaniu rekordu między bazami.\nKopiowanie przerwane.\n")) +
+            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy kopiowaniu rekordu między bazami.\nKopiowanie przerwane.\n")) +
                    DbErrorMessage(status);
         contact.id = service.id;
         contact.groupId = groupId;
