@@ -280,15 +280,15 @@ Kopiowanie przerwane.
         <location filename="../src/app/TOkno.cpp" line="392" />
         <location filename="../src/app/TOkno.cpp" line="394" />
         <location filename="../src/app/TOkno.cpp" line="528" />
-        <location filename="../src/app/TOkno.cpp" line="773" />
-        <location filename="../src/app/TOkno.cpp" line="791" />
-        <location filename="../src/app/TOkno.cpp" line="796" />
-        <location filename="../src/app/TOkno.cpp" line="803" />
-        <location filename="../src/app/TOkno.cpp" line="815" />
-        <location filename="../src/app/TOkno.cpp" line="829" />
-        <location filename="../src/app/TOkno.cpp" line="994" />
-        <location filename="../src/app/TOkno.cpp" line="1046" />
-        <location filename="../src/app/TOkno.cpp" line="1099" />
+        <location filename="../src/app/TOkno.cpp" line="781" />
+        <location filename="../src/app/TOkno.cpp" line="799" />
+        <location filename="../src/app/TOkno.cpp" line="804" />
+        <location filename="../src/app/TOkno.cpp" line="811" />
+        <location filename="../src/app/TOkno.cpp" line="823" />
+        <location filename="../src/app/TOkno.cpp" line="837" />
+        <location filename="../src/app/TOkno.cpp" line="1041" />
+        <location filename="../src/app/TOkno.cpp" line="1093" />
+        <location filename="../src/app/TOkno.cpp" line="1146" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -430,82 +430,87 @@ Kopiowanie przerwane.
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="669" />
+        <location filename="../src/app/TOkno.cpp" line="649" />
+        <source>Dopisz numer do bazy danych</source>
+        <translation>Добавить номер в базу</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="677" />
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="685" />
+        <location filename="../src/app/TOkno.cpp" line="693" />
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="686" />
+        <location filename="../src/app/TOkno.cpp" line="694" />
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="687" />
+        <location filename="../src/app/TOkno.cpp" line="695" />
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="698" />
+        <location filename="../src/app/TOkno.cpp" line="706" />
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="714" />
+        <location filename="../src/app/TOkno.cpp" line="722" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="715" />
+        <location filename="../src/app/TOkno.cpp" line="723" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="773" />
+        <location filename="../src/app/TOkno.cpp" line="781" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="791" />
+        <location filename="../src/app/TOkno.cpp" line="799" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796" />
+        <location filename="../src/app/TOkno.cpp" line="804" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="803" />
+        <location filename="../src/app/TOkno.cpp" line="811" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="809" />
+        <location filename="../src/app/TOkno.cpp" line="817" />
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="809" />
+        <location filename="../src/app/TOkno.cpp" line="817" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="873" />
+        <location filename="../src/app/TOkno.cpp" line="920" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="875" />
+        <location filename="../src/app/TOkno.cpp" line="922" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="995" />
+        <location filename="../src/app/TOkno.cpp" line="1042" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -513,32 +518,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1021" />
+        <location filename="../src/app/TOkno.cpp" line="1068" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1021" />
+        <location filename="../src/app/TOkno.cpp" line="1068" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1046" />
+        <location filename="../src/app/TOkno.cpp" line="1093" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1057" />
+        <location filename="../src/app/TOkno.cpp" line="1104" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1057" />
+        <location filename="../src/app/TOkno.cpp" line="1104" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1100" />
+        <location filename="../src/app/TOkno.cpp" line="1147" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

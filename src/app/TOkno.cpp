@@ -643,6 +643,14 @@ QWidget *TOkno::buildCallLabels(QWidget *parent)
     m_lblLinia = label("lblLinia");
     top->addWidget(m_imgDzwonek);
     top->addWidget(m_lblNumer);
+    m_dopiszObraz = new QToolButton(box);
+    m_dopiszObraz->setObjectName(QStringLiteral("DopiszObraz"));
+    m_dopiszObraz->setText(QStringLiteral("+"));
+    m_dopiszObraz->setToolTip(tr("Dopisz numer do bazy danych"));
+    m_dopiszObraz->setAutoRaise(true);
+    m_dopiszObraz->hide();
+    connect(m_dopiszObraz, &QToolButton::clicked, this, &TOkno::DopiszObrazClick);
+    top->addWidget(m_dopiszObraz);
     top->addStretch(1);
     top->addWidget(m_lblWlasny);
     top->addWidget(m_lblLinia);
@@ -864,6 +872,45 @@ void TOkno::refreshCallPanel()
     m_lblOpis->setToolTip(info[CallInfo::Description]);
     show(m_lblOpis2, info[CallInfo::SecondDescription], information);
     show(m_lblOczekuje, panel.waiting, panel.waitingVisible);
+    m_dopiszObraz->setVisible(!m_lblNumer->isHidden());
+}
+
+void TOkno::Dodajdobazy1Click(const QString &number, bool central)
+{
+    if (number.size() < 2 || number.size() > 63)
+        return;
+    ContactBase &base = central ? m_centralBase : m_ownBase;
+    if (!base.isLoaded())
+        central ? LoadCentralBase() : LoadPrivateBase();
+    const bool mayEdit = !central || m_login->hasPrivilege(LoginSession::EditCentralContacts);
+    const S_CONTACT *found = base.findByNumber(number);
+    TAddAForm::Mode mode = found ? (mayEdit ? TAddAForm::Mode::Edit : TAddAForm::Mode::View) : TAddAForm::Mode::Add;
+    if (!found && !mayEdit)
+        return;
+    auto *form = new TAddAForm(base, contactActions(), mode, this);
+    if (found)
+        form->setContact(*found);
+    else
+        form->prefillNumber(number);
+    connect(form, &QDialog::accepted, central ? m_centralModel : m_ownModel, &ContactListModel::refresh);
+    connect(form, &TAddAForm::dialRequested, this, &TOkno::dialRequested);
+    form->show();
+}
+
+void TOkno::DopiszObrazClick()
+{
+    QString number = m_calls->callInfo()[CallInfo::Number];
+    if (number.isEmpty() && m_infoTree.rowCount() > 0)
+        number = m_infoTree.text(0).section(u',', 0, 0);
+    if (number.size() < 2)
+        return;
+    if (!m_ownBase.isLoaded())
+        LoadPrivateBase();
+    if (const S_CONTACT *contact = m_ownBase.findByNumber(number)) {
+        emit noteRequested(contact->id);
+        return;
+    }
+    Dodajdobazy1Click(number, false);
 }
 
 void TOkno::showDescription(const QString &text, bool on, const QString &label)

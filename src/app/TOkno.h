@@ -81,6 +81,10 @@ public:
     void UsunWszystkoButClick();
     void Skopiujdobazylokalnej1Click(bool fromCentral);
     QStringList selectedContactIds(bool central) const;
+    // Add or edit the contact of a number seen in a call or a list.
+    void Dodajdobazy1Click(const QString &number, bool central);
+    // "Dopisz numer do bazy danych" beside the current call's number.
+    void DopiszObrazClick();
     ContactActions &contactActions();
     // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
     QLabel *panelLabel(const QString &name) const;
@@ -157,6 +161,8 @@ signals:
     void closing();
     // The desktop session ends.
     void sessionEnding();
+    // The note of an own-base contact is to be opened.
+    void noteRequested(const QString &contactId);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -233,6 +239,7 @@ private:
     QLabel *m_lblOpis2 = nullptr;
     QLabel *m_lblOczekuje = nullptr;
     QLabel *m_imgDzwonek = nullptr;
+    QToolButton *m_dopiszObraz = nullptr;
     QTreeView *m_lvMojeTelefony = nullptr;
     QCheckBox *m_jestOpis = nullptr;
     QPushButton *m_guzikPolacz = nullptr;
