@@ -280,15 +280,15 @@ Copying stopped.
         <location filename="../src/app/TOkno.cpp" line="392" />
         <location filename="../src/app/TOkno.cpp" line="394" />
         <location filename="../src/app/TOkno.cpp" line="528" />
-        <location filename="../src/app/TOkno.cpp" line="781" />
-        <location filename="../src/app/TOkno.cpp" line="799" />
-        <location filename="../src/app/TOkno.cpp" line="804" />
-        <location filename="../src/app/TOkno.cpp" line="811" />
-        <location filename="../src/app/TOkno.cpp" line="823" />
-        <location filename="../src/app/TOkno.cpp" line="837" />
-        <location filename="../src/app/TOkno.cpp" line="1041" />
-        <location filename="../src/app/TOkno.cpp" line="1093" />
-        <location filename="../src/app/TOkno.cpp" line="1146" />
+        <location filename="../src/app/TOkno.cpp" line="813" />
+        <location filename="../src/app/TOkno.cpp" line="831" />
+        <location filename="../src/app/TOkno.cpp" line="836" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="855" />
+        <location filename="../src/app/TOkno.cpp" line="869" />
+        <location filename="../src/app/TOkno.cpp" line="1073" />
+        <location filename="../src/app/TOkno.cpp" line="1125" />
+        <location filename="../src/app/TOkno.cpp" line="1178" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -460,57 +460,92 @@ Copying stopped.
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="722" />
+        <location filename="../src/app/TOkno.cpp" line="728" />
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="730" />
+        <source>Praca: </source>
+        <translation>Work: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="731" />
+        <source>Dom: </source>
+        <translation>Home: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="732" />
+        <source>Komórkowy: </source>
+        <translation>Mobile: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="734" />
+        <source>&lt;brak&gt;</source>
+        <translation>&lt;none&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="739" />
+        <source>Notatka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="744" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="723" />
+        <location filename="../src/app/TOkno.cpp" line="745" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="781" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
+        <source>Pokazywane pola bazy danych</source>
+        <translation>Fields shown</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="813" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="799" />
+        <location filename="../src/app/TOkno.cpp" line="831" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="804" />
+        <location filename="../src/app/TOkno.cpp" line="836" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="811" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="817" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="817" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="920" />
+        <location filename="../src/app/TOkno.cpp" line="952" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="922" />
+        <location filename="../src/app/TOkno.cpp" line="954" />
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1042" />
+        <location filename="../src/app/TOkno.cpp" line="1074" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -518,32 +553,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1068" />
+        <location filename="../src/app/TOkno.cpp" line="1100" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1068" />
+        <location filename="../src/app/TOkno.cpp" line="1100" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1093" />
+        <location filename="../src/app/TOkno.cpp" line="1125" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1104" />
+        <location filename="../src/app/TOkno.cpp" line="1136" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1104" />
+        <location filename="../src/app/TOkno.cpp" line="1136" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1147" />
+        <location filename="../src/app/TOkno.cpp" line="1179" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>

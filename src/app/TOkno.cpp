@@ -719,12 +719,44 @@ QWidget *TOkno::buildContactPage(ContactListModel *model, QTableView *&view, con
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QTableView::customContextMenuRequested, this, [this, view, central](const QPoint &at) {
         QMenu menu;
+        const QStringList selected = selectedContactIds(central);
+        const ContactBase &base = central ? m_centralBase : m_ownBase;
+        const S_CONTACT *contact =
+            selected.isEmpty() ? nullptr : &base.contacts()[size_t(base.indexOfId(selected.first()))];
+
+        // "Praca: 0221234567" ... or "Praca: <brak>", disabled.
+        QMenu *dial = menu.addMenu(tr("Wybierz numer"));
+        const std::pair<QString, QString> numbers[] = {
+            {tr("Praca: "), contact ? contact->phone : QString()},
+            {tr("Dom: "), contact ? contact->home : QString()},
+            {tr("Komórkowy: "), contact ? contact->mobile : QString()}};
+        for (const auto &[caption, number] : numbers) {
+            QAction *item = dial->addAction(caption + (number.isEmpty() ? tr("<brak>") : number));
+            item->setEnabled(!number.isEmpty());
+            connect(item, &QAction::triggered, this, [this, number] { emit dialRequested(number); });
+        }
+        dial->setEnabled(contact != nullptr);
+        QAction *note = menu.addAction(tr("Notatka"));
+        note->setEnabled(contact != nullptr);
+        if (contact)
+            connect(note, &QAction::triggered, this, [this, id = contact->id] { emit noteRequested(id); });
+
         QAction *copy = central ? menu.addAction(tr("Skopiuj do bazy własnej"))
                                 : menu.addAction(tr("Dopisz do bazy centralnej"));
-        copy->setEnabled(!selectedContactIds(central).isEmpty() &&
-                         (central || m_login->hasPrivilege(LoginSession::EditCentralContacts)));
-        if (menu.exec(view->viewport()->mapToGlobal(at)) == copy)
-            Skopiujdobazylokalnej1Click(central);
+        copy->setEnabled(contact && (central || m_login->hasPrivilege(LoginSession::EditCentralContacts)));
+        connect(copy, &QAction::triggered, this, [this, central] { Skopiujdobazylokalnej1Click(central); });
+
+        // MenuChooseFieldsClick: a shown column gets width 0, a hidden one 50.
+        QMenu *fields = menu.addMenu(tr("Pokazywane pola bazy danych"));
+        for (int column = ContactBase::Group; column < ContactBase::ColumnCount; ++column) {
+            QAction *item = fields->addAction(view->model()->headerData(column, Qt::Horizontal).toString());
+            item->setCheckable(true);
+            item->setChecked(view->columnWidth(column) > 0);
+            connect(item, &QAction::triggered, view, [view, column] {
+                view->setColumnWidth(column, view->columnWidth(column) > 0 ? 0 : 50);
+            });
+        }
+        menu.exec(view->viewport()->mapToGlobal(at));
     });
     QHeaderView *header = view->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, [header, model](int column) {
