@@ -274,21 +274,21 @@ Copying stopped.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="124" />
-        <location filename="../src/app/TOkno.cpp" line="140" />
-        <location filename="../src/app/TOkno.cpp" line="230" />
-        <location filename="../src/app/TOkno.cpp" line="392" />
+        <location filename="../src/app/TOkno.cpp" line="126" />
+        <location filename="../src/app/TOkno.cpp" line="142" />
+        <location filename="../src/app/TOkno.cpp" line="232" />
         <location filename="../src/app/TOkno.cpp" line="394" />
-        <location filename="../src/app/TOkno.cpp" line="528" />
-        <location filename="../src/app/TOkno.cpp" line="813" />
-        <location filename="../src/app/TOkno.cpp" line="831" />
-        <location filename="../src/app/TOkno.cpp" line="836" />
-        <location filename="../src/app/TOkno.cpp" line="843" />
-        <location filename="../src/app/TOkno.cpp" line="855" />
-        <location filename="../src/app/TOkno.cpp" line="869" />
-        <location filename="../src/app/TOkno.cpp" line="1073" />
-        <location filename="../src/app/TOkno.cpp" line="1125" />
-        <location filename="../src/app/TOkno.cpp" line="1178" />
+        <location filename="../src/app/TOkno.cpp" line="396" />
+        <location filename="../src/app/TOkno.cpp" line="532" />
+        <location filename="../src/app/TOkno.cpp" line="819" />
+        <location filename="../src/app/TOkno.cpp" line="837" />
+        <location filename="../src/app/TOkno.cpp" line="842" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="861" />
+        <location filename="../src/app/TOkno.cpp" line="875" />
+        <location filename="../src/app/TOkno.cpp" line="1112" />
+        <location filename="../src/app/TOkno.cpp" line="1164" />
+        <location filename="../src/app/TOkno.cpp" line="1222" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -296,47 +296,47 @@ Copying stopped.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="141" />
+        <location filename="../src/app/TOkno.cpp" line="143" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="210" />
+        <location filename="../src/app/TOkno.cpp" line="212" />
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="213" />
+        <location filename="../src/app/TOkno.cpp" line="215" />
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="214" />
+        <location filename="../src/app/TOkno.cpp" line="216" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243" />
+        <location filename="../src/app/TOkno.cpp" line="245" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247" />
+        <location filename="../src/app/TOkno.cpp" line="249" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251" />
+        <location filename="../src/app/TOkno.cpp" line="253" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267" />
+        <location filename="../src/app/TOkno.cpp" line="269" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -345,207 +345,212 @@ Copying stopped.
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="272" />
+        <location filename="../src/app/TOkno.cpp" line="274" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="276" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320" />
+        <location filename="../src/app/TOkno.cpp" line="322" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="325" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="336" />
+        <location filename="../src/app/TOkno.cpp" line="338" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="339" />
+        <location filename="../src/app/TOkno.cpp" line="341" />
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="342" />
+        <location filename="../src/app/TOkno.cpp" line="344" />
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="346" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="347" />
+        <location filename="../src/app/TOkno.cpp" line="349" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="351" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="353" />
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="353" />
+        <location filename="../src/app/TOkno.cpp" line="355" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="380" />
+        <location filename="../src/app/TOkno.cpp" line="382" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="381" />
+        <location filename="../src/app/TOkno.cpp" line="383" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="401" />
+        <location filename="../src/app/TOkno.cpp" line="403" />
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="403" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
+        <source>Książka telefoniczna</source>
+        <translation>Phone book</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="406" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="649" />
+        <location filename="../src/app/TOkno.cpp" line="653" />
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="677" />
+        <location filename="../src/app/TOkno.cpp" line="681" />
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="693" />
+        <location filename="../src/app/TOkno.cpp" line="699" />
         <source>Dod&amp;aj</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="694" />
+        <location filename="../src/app/TOkno.cpp" line="700" />
         <source>&amp;Edytuj</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="695" />
+        <location filename="../src/app/TOkno.cpp" line="701" />
         <source>&amp;Usuń</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="706" />
+        <location filename="../src/app/TOkno.cpp" line="712" />
         <source>Usuń wszystko</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="728" />
+        <location filename="../src/app/TOkno.cpp" line="734" />
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730" />
+        <location filename="../src/app/TOkno.cpp" line="736" />
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="731" />
+        <location filename="../src/app/TOkno.cpp" line="737" />
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="732" />
+        <location filename="../src/app/TOkno.cpp" line="738" />
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734" />
+        <location filename="../src/app/TOkno.cpp" line="740" />
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="739" />
+        <location filename="../src/app/TOkno.cpp" line="745" />
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="744" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745" />
+        <location filename="../src/app/TOkno.cpp" line="751" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="756" />
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="813" />
+        <location filename="../src/app/TOkno.cpp" line="819" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="831" />
+        <location filename="../src/app/TOkno.cpp" line="837" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="836" />
+        <location filename="../src/app/TOkno.cpp" line="842" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="855" />
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="855" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="952" />
+        <location filename="../src/app/TOkno.cpp" line="991" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="954" />
+        <location filename="../src/app/TOkno.cpp" line="993" />
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1074" />
+        <location filename="../src/app/TOkno.cpp" line="1113" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -553,32 +558,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1100" />
+        <location filename="../src/app/TOkno.cpp" line="1139" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1100" />
+        <location filename="../src/app/TOkno.cpp" line="1139" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125" />
+        <location filename="../src/app/TOkno.cpp" line="1164" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1136" />
+        <location filename="../src/app/TOkno.cpp" line="1175" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1136" />
+        <location filename="../src/app/TOkno.cpp" line="1175" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1179" />
+        <location filename="../src/app/TOkno.cpp" line="1223" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -987,6 +992,59 @@ Error code: %1, %2.</translation>
         <location filename="../src/app/TfrmInstalator.cpp" line="125" />
         <source>Nowy: </source>
         <translation>New: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPhoneBook</name>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22" />
+        <source>Książka telefoniczna</source>
+        <translation>Phone book</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23" />
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24" />
+        <source>Baza własna</source>
+        <translation>Own base</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25" />
+        <source>Baza centralna</source>
+        <translation>Central base</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26" />
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Imię</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Telefon</source>
+        <translation>Telephone</translation>
     </message>
 </context>
 </TS>

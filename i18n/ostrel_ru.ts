@@ -274,21 +274,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="124" />
-        <location filename="../src/app/TOkno.cpp" line="140" />
-        <location filename="../src/app/TOkno.cpp" line="230" />
-        <location filename="../src/app/TOkno.cpp" line="392" />
+        <location filename="../src/app/TOkno.cpp" line="126" />
+        <location filename="../src/app/TOkno.cpp" line="142" />
+        <location filename="../src/app/TOkno.cpp" line="232" />
         <location filename="../src/app/TOkno.cpp" line="394" />
-        <location filename="../src/app/TOkno.cpp" line="528" />
-        <location filename="../src/app/TOkno.cpp" line="813" />
-        <location filename="../src/app/TOkno.cpp" line="831" />
-        <location filename="../src/app/TOkno.cpp" line="836" />
-        <location filename="../src/app/TOkno.cpp" line="843" />
-        <location filename="../src/app/TOkno.cpp" line="855" />
-        <location filename="../src/app/TOkno.cpp" line="869" />
-        <location filename="../src/app/TOkno.cpp" line="1073" />
-        <location filename="../src/app/TOkno.cpp" line="1125" />
-        <location filename="../src/app/TOkno.cpp" line="1178" />
+        <location filename="../src/app/TOkno.cpp" line="396" />
+        <location filename="../src/app/TOkno.cpp" line="532" />
+        <location filename="../src/app/TOkno.cpp" line="819" />
+        <location filename="../src/app/TOkno.cpp" line="837" />
+        <location filename="../src/app/TOkno.cpp" line="842" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="861" />
+        <location filename="../src/app/TOkno.cpp" line="875" />
+        <location filename="../src/app/TOkno.cpp" line="1112" />
+        <location filename="../src/app/TOkno.cpp" line="1164" />
+        <location filename="../src/app/TOkno.cpp" line="1222" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -296,47 +296,47 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="141" />
+        <location filename="../src/app/TOkno.cpp" line="143" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="210" />
+        <location filename="../src/app/TOkno.cpp" line="212" />
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="213" />
+        <location filename="../src/app/TOkno.cpp" line="215" />
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="214" />
+        <location filename="../src/app/TOkno.cpp" line="216" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243" />
+        <location filename="../src/app/TOkno.cpp" line="245" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247" />
+        <location filename="../src/app/TOkno.cpp" line="249" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251" />
+        <location filename="../src/app/TOkno.cpp" line="253" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267" />
+        <location filename="../src/app/TOkno.cpp" line="269" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -345,207 +345,212 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="272" />
+        <location filename="../src/app/TOkno.cpp" line="274" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="276" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320" />
+        <location filename="../src/app/TOkno.cpp" line="322" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="325" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="336" />
+        <location filename="../src/app/TOkno.cpp" line="338" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="339" />
+        <location filename="../src/app/TOkno.cpp" line="341" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="342" />
+        <location filename="../src/app/TOkno.cpp" line="344" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="346" />
+        <location filename="../src/app/TOkno.cpp" line="348" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="347" />
+        <location filename="../src/app/TOkno.cpp" line="349" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="351" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="353" />
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="353" />
+        <location filename="../src/app/TOkno.cpp" line="355" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="380" />
+        <location filename="../src/app/TOkno.cpp" line="382" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="381" />
+        <location filename="../src/app/TOkno.cpp" line="383" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="401" />
+        <location filename="../src/app/TOkno.cpp" line="403" />
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="403" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
+        <source>Książka telefoniczna</source>
+        <translation>Телефонная книга</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="406" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="649" />
+        <location filename="../src/app/TOkno.cpp" line="653" />
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="677" />
+        <location filename="../src/app/TOkno.cpp" line="681" />
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="693" />
+        <location filename="../src/app/TOkno.cpp" line="699" />
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="694" />
+        <location filename="../src/app/TOkno.cpp" line="700" />
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="695" />
+        <location filename="../src/app/TOkno.cpp" line="701" />
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="706" />
+        <location filename="../src/app/TOkno.cpp" line="712" />
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="728" />
+        <location filename="../src/app/TOkno.cpp" line="734" />
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730" />
+        <location filename="../src/app/TOkno.cpp" line="736" />
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="731" />
+        <location filename="../src/app/TOkno.cpp" line="737" />
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="732" />
+        <location filename="../src/app/TOkno.cpp" line="738" />
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734" />
+        <location filename="../src/app/TOkno.cpp" line="740" />
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="739" />
+        <location filename="../src/app/TOkno.cpp" line="745" />
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="744" />
+        <location filename="../src/app/TOkno.cpp" line="750" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745" />
+        <location filename="../src/app/TOkno.cpp" line="751" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="756" />
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="813" />
+        <location filename="../src/app/TOkno.cpp" line="819" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="831" />
+        <location filename="../src/app/TOkno.cpp" line="837" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="836" />
+        <location filename="../src/app/TOkno.cpp" line="842" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="849" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="855" />
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="855" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="952" />
+        <location filename="../src/app/TOkno.cpp" line="991" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="954" />
+        <location filename="../src/app/TOkno.cpp" line="993" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1074" />
+        <location filename="../src/app/TOkno.cpp" line="1113" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -553,32 +558,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1100" />
+        <location filename="../src/app/TOkno.cpp" line="1139" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1100" />
+        <location filename="../src/app/TOkno.cpp" line="1139" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125" />
+        <location filename="../src/app/TOkno.cpp" line="1164" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1136" />
+        <location filename="../src/app/TOkno.cpp" line="1175" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1136" />
+        <location filename="../src/app/TOkno.cpp" line="1175" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1179" />
+        <location filename="../src/app/TOkno.cpp" line="1223" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -986,6 +991,59 @@ Kod błędu: %1, %2.</source>
         <location filename="../src/app/TfrmInstalator.cpp" line="125" />
         <source>Nowy: </source>
         <translation>Новый: </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPhoneBook</name>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22" />
+        <source>Książka telefoniczna</source>
+        <translation>Телефонная книга</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23" />
+        <source>Użytkownicy</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24" />
+        <source>Baza własna</source>
+        <translation>Своя база</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25" />
+        <source>Baza centralna</source>
+        <translation>Общая база</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26" />
+        <source>Szukaj</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Firma</source>
+        <translation>Фирма</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Nazwisko</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Imię</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <source>Telefon</source>
+        <translation>Телефон</translation>
     </message>
 </context>
 </TS>

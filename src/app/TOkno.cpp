@@ -26,12 +26,14 @@
 #include "contacts/ContactActions.h"
 #include "contacts/ContactListModel.h"
 #include "contacts/TAddAForm.h"
+#include "contacts/TfrmPhoneBook.h"
 #include "contacts/NumberNames.h"
 #include "telephony/CallEvents.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -399,6 +401,7 @@ void TOkno::buildTray()
         }
     });
     menu->addAction(tr("Ustaw status"), this, &TOkno::editDescription);
+    menu->addAction(tr("Książka telefoniczna"), this, [this] { Ksikatelefoniczna1Click(); });
     menu->addSeparator();
     menu->addAction(tr("Zamknij"), this, &TOkno::Zamknij1Click);
     m_tray->setContextMenu(menu);
@@ -484,6 +487,7 @@ void TOkno::wireLink()
         openInstallerWindow(true, number, name);
     };
     m_calls->hooks.dialogOpen = [] { return false; };
+    m_calls->hooks.showPhoneBook = [this] { Ksikatelefoniczna1Click(true); };
     // A transaction that found no database: the notice goes to the top of the tree.
     connect(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing, this, [this] {
         m_infoTree.addTop(CtiLink::missingDatabaseText());
@@ -685,6 +689,8 @@ QWidget *TOkno::buildContactPage(ContactListModel *model, QTableView *&view, con
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setSectionsMovable(true);
+    // A width of 0 hides a column ("Pokazywane pola bazy danych").
+    view->horizontalHeader()->setMinimumSectionSize(0);
     view->horizontalHeader()->setSortIndicatorShown(true);
     view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setColumnWidth(ContactBase::Id, 0);
@@ -867,6 +873,39 @@ void TOkno::Skopiujdobazylokalnej1Click(bool fromCentral)
     (fromCentral ? m_ownModel : m_centralModel)->refresh();
     if (!failure.isEmpty())
         MessageBoxService::ask(tr("Ostrel"), failure, MessageBoxService::Icon::Warning);
+}
+
+void TOkno::Ksikatelefoniczna1Click(bool atCursor)
+{
+    if (!m_phoneBook) {
+        m_phoneBook = new TfrmPhoneBook(m_ownBase, m_centralBase, this);
+        m_phoneBook->loadBase = [this](ContactBase &base) {
+            base.isLoaded() ? void() : (&base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase());
+        };
+        connect(m_phoneBook, &TfrmPhoneBook::dialRequested, this,
+                [this](const QString &number, const QString &) { emit dialRequested(number); });
+        m_phoneBook->setPage(m_settings->readInteger(QStringLiteral("PhoneBookPage"), 0));
+    }
+    const bool autoHide = m_settings->readInteger(QStringLiteral("Ukrywaj"), 1) != 0;
+    m_phoneBook->setAutoHide(autoHide ? m_settings->readInteger(QStringLiteral("CzasWyswietlaniaKsiazki"), 15) : 0);
+    if (m_phoneBook->isVisible()) {
+        m_phoneBook->raise();
+        m_phoneBook->activateWindow();
+        return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        QRect frame(QPoint(0, 0), m_phoneBook->size());
+        frame.moveCenter(atCursor ? QCursor::pos() : area.center());
+        // Kept inside the work area.
+        frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width()));
+        frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height()));
+        m_phoneBook->move(frame.topLeft());
+    }
+    m_phoneBook->refill();
+    m_phoneBook->show();
+    m_phoneBook->raise();
 }
 
 void TOkno::LoadCentralBase()
@@ -1140,6 +1179,11 @@ bool TOkno::FormCloseQuery()
             return false;
     }
     emit closing();
+    if (m_phoneBook) {
+        m_phoneBook->close();
+        if (!m_settings->writeInteger(QStringLiteral("PhoneBookPage"), m_phoneBook->page()))
+            qDebug("Failed to set data for PhoneBookPage");
+    }
 
     m_link->keepAliveTimer().stop();
     m_zegar->stop();

@@ -15,6 +15,7 @@
 class CallEvents;
 class ContactActions;
 class ContactListModel;
+class TfrmPhoneBook;
 class NumberNames;
 class QTableView;
 class GlobalHotKey;
@@ -85,6 +86,9 @@ public:
     void Dodajdobazy1Click(const QString &number, bool central);
     // "Dopisz numer do bazy danych" beside the current call's number.
     void DopiszObrazClick();
+    // "Książka telefoniczna": centred on the screen, or at the mouse when the handset is lifted.
+    void Ksikatelefoniczna1Click(bool atCursor = false);
+    TfrmPhoneBook *phoneBook() const { return m_phoneBook; }
     ContactActions &contactActions();
     // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
     QLabel *panelLabel(const QString &name) const;
@@ -211,6 +215,7 @@ private:
     QTableView *m_lvKontakty = nullptr;
     QTableView *m_lvKontaktyPriv = nullptr;
     ContactActions *m_contactActions = nullptr;
+    TfrmPhoneBook *m_phoneBook = nullptr;
     QList<QPushButton *> m_centralEditButtons;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
