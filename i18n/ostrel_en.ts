@@ -925,6 +925,19 @@ Error code: %1, %2.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmFindPhone</name>
+    <message>
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15" />
+        <source>Znajdź telefon</source>
+        <translation>Find telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18" />
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
     <name>TfrmInstalator</name>
     <message>
         <location filename="../src/app/TfrmInstalator.cpp" line="33" />

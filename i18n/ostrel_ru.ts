@@ -924,6 +924,19 @@ Kod błędu: %1, %2.</source>
     </message>
 </context>
 <context>
+    <name>TfrmFindPhone</name>
+    <message>
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15" />
+        <source>Znajdź telefon</source>
+        <translation>Найти телефон</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18" />
+        <source>Szukaj</source>
+        <translation>Поиск</translation>
+    </message>
+</context>
+<context>
     <name>TfrmInstalator</name>
     <message>
         <location filename="../src/app/TfrmInstalator.cpp" line="33" />

@@ -4,6 +4,7 @@
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
 #include "contacts/TAddAForm.h"
+#include "contacts/TfrmFindPhone.h"
 #include "db/DbReconnectGate.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
@@ -29,6 +30,7 @@ private slots:
     void editShowsTheContactAndItsNote();
     void viewModeCannotSave();
     void numberFieldsTakeDiallingCharactersOnly();
+    void findPhoneFindsTheUser();
 
 private:
     ContactActions::Database database() const
@@ -131,6 +133,24 @@ void tst_ContactForm::numberFieldsTakeDiallingCharactersOnly()
     QCOMPARE(phone->text(), QStringLiteral("+48 601*#,p"));
     QCOMPARE(phone->maxLength(), 30);
     QCOMPARE(form.field(QStringLiteral("edKod"))->maxLength(), 10);
+}
+
+void tst_ContactForm::findPhoneFindsTheUser()
+{
+    TfrmFindPhone find([this] {
+        return TfrmFindPhone::Database{QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")};
+    });
+    QSignalSpy found(&find, &TfrmFindPhone::userFound);
+    QTest::keyClicks(find.extension(), QStringLiteral("201"));
+    QTest::keyClick(find.extension(), Qt::Key_Return);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.first().first().toString(), QStringLiteral("1"));
+    find.extension()->setText(QStringLiteral("999"));
+    QCOMPARE(find.search(), QString());
+    find.extension()->clear();
+    QCOMPARE(find.search(), QString());
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(find.extension()->maxLength(), 6);
 }
 
 QTEST_MAIN(tst_ContactForm)
