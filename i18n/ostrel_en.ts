@@ -274,21 +274,21 @@ Copying stopped.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="126" />
-        <location filename="../src/app/TOkno.cpp" line="142" />
-        <location filename="../src/app/TOkno.cpp" line="232" />
-        <location filename="../src/app/TOkno.cpp" line="394" />
-        <location filename="../src/app/TOkno.cpp" line="396" />
-        <location filename="../src/app/TOkno.cpp" line="532" />
-        <location filename="../src/app/TOkno.cpp" line="819" />
-        <location filename="../src/app/TOkno.cpp" line="837" />
-        <location filename="../src/app/TOkno.cpp" line="842" />
-        <location filename="../src/app/TOkno.cpp" line="849" />
-        <location filename="../src/app/TOkno.cpp" line="861" />
-        <location filename="../src/app/TOkno.cpp" line="875" />
-        <location filename="../src/app/TOkno.cpp" line="1112" />
-        <location filename="../src/app/TOkno.cpp" line="1164" />
-        <location filename="../src/app/TOkno.cpp" line="1222" />
+        <location filename="../src/app/TOkno.cpp" line="127" />
+        <location filename="../src/app/TOkno.cpp" line="143" />
+        <location filename="../src/app/TOkno.cpp" line="233" />
+        <location filename="../src/app/TOkno.cpp" line="395" />
+        <location filename="../src/app/TOkno.cpp" line="397" />
+        <location filename="../src/app/TOkno.cpp" line="533" />
+        <location filename="../src/app/TOkno.cpp" line="820" />
+        <location filename="../src/app/TOkno.cpp" line="838" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="850" />
+        <location filename="../src/app/TOkno.cpp" line="862" />
+        <location filename="../src/app/TOkno.cpp" line="881" />
+        <location filename="../src/app/TOkno.cpp" line="1118" />
+        <location filename="../src/app/TOkno.cpp" line="1170" />
+        <location filename="../src/app/TOkno.cpp" line="1228" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -296,47 +296,47 @@ Copying stopped.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="143" />
+        <location filename="../src/app/TOkno.cpp" line="144" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="212" />
+        <location filename="../src/app/TOkno.cpp" line="213" />
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
+        <location filename="../src/app/TOkno.cpp" line="216" />
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="216" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="218" />
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="245" />
+        <location filename="../src/app/TOkno.cpp" line="246" />
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249" />
+        <location filename="../src/app/TOkno.cpp" line="250" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253" />
+        <location filename="../src/app/TOkno.cpp" line="254" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="269" />
+        <location filename="../src/app/TOkno.cpp" line="270" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -345,212 +345,217 @@ Copying stopped.
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="275" />
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="276" />
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="322" />
+        <location filename="../src/app/TOkno.cpp" line="323" />
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="325" />
+        <location filename="../src/app/TOkno.cpp" line="326" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="338" />
+        <location filename="../src/app/TOkno.cpp" line="339" />
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="341" />
+        <location filename="../src/app/TOkno.cpp" line="342" />
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="344" />
+        <location filename="../src/app/TOkno.cpp" line="345" />
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="349" />
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="350" />
+        <location filename="../src/app/TOkno.cpp" line="351" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="352" />
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="353" />
+        <location filename="../src/app/TOkno.cpp" line="354" />
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="355" />
+        <location filename="../src/app/TOkno.cpp" line="356" />
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="382" />
+        <location filename="../src/app/TOkno.cpp" line="383" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="383" />
+        <location filename="../src/app/TOkno.cpp" line="384" />
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="403" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="405" />
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="406" />
+        <location filename="../src/app/TOkno.cpp" line="407" />
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="653" />
+        <location filename="../src/app/TOkno.cpp" line="654" />
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="681" />
+        <location filename="../src/app/TOkno.cpp" line="682" />
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="699" />
+        <location filename="../src/app/TOkno.cpp" line="700" />
         <source>Dod&amp;aj</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700" />
+        <location filename="../src/app/TOkno.cpp" line="701" />
         <source>&amp;Edytuj</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="701" />
+        <location filename="../src/app/TOkno.cpp" line="702" />
         <source>&amp;Usuń</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="712" />
+        <location filename="../src/app/TOkno.cpp" line="713" />
         <source>Usuń wszystko</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734" />
+        <location filename="../src/app/TOkno.cpp" line="735" />
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="736" />
+        <location filename="../src/app/TOkno.cpp" line="737" />
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="737" />
+        <location filename="../src/app/TOkno.cpp" line="738" />
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="738" />
+        <location filename="../src/app/TOkno.cpp" line="739" />
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="740" />
+        <location filename="../src/app/TOkno.cpp" line="741" />
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745" />
+        <location filename="../src/app/TOkno.cpp" line="746" />
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="751" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751" />
+        <location filename="../src/app/TOkno.cpp" line="752" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="756" />
+        <location filename="../src/app/TOkno.cpp" line="757" />
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="819" />
+        <location filename="../src/app/TOkno.cpp" line="820" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="837" />
+        <location filename="../src/app/TOkno.cpp" line="838" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="842" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="850" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="855" />
+        <location filename="../src/app/TOkno.cpp" line="856" />
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="855" />
+        <location filename="../src/app/TOkno.cpp" line="856" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="991" />
+        <location filename="../src/app/TOkno.cpp" line="873" />
+        <source>Kopiowanie kontaktów...</source>
+        <translation>Copying contacts...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="997" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="993" />
+        <location filename="../src/app/TOkno.cpp" line="999" />
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1113" />
+        <location filename="../src/app/TOkno.cpp" line="1119" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -558,32 +563,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1139" />
+        <location filename="../src/app/TOkno.cpp" line="1145" />
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1139" />
+        <location filename="../src/app/TOkno.cpp" line="1145" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1164" />
+        <location filename="../src/app/TOkno.cpp" line="1170" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1175" />
+        <location filename="../src/app/TOkno.cpp" line="1181" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1175" />
+        <location filename="../src/app/TOkno.cpp" line="1181" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1223" />
+        <location filename="../src/app/TOkno.cpp" line="1229" />
         <source>Bląd</source>
         <translation>Error</translation>
     </message>

@@ -274,21 +274,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="126" />
-        <location filename="../src/app/TOkno.cpp" line="142" />
-        <location filename="../src/app/TOkno.cpp" line="232" />
-        <location filename="../src/app/TOkno.cpp" line="394" />
-        <location filename="../src/app/TOkno.cpp" line="396" />
-        <location filename="../src/app/TOkno.cpp" line="532" />
-        <location filename="../src/app/TOkno.cpp" line="819" />
-        <location filename="../src/app/TOkno.cpp" line="837" />
-        <location filename="../src/app/TOkno.cpp" line="842" />
-        <location filename="../src/app/TOkno.cpp" line="849" />
-        <location filename="../src/app/TOkno.cpp" line="861" />
-        <location filename="../src/app/TOkno.cpp" line="875" />
-        <location filename="../src/app/TOkno.cpp" line="1112" />
-        <location filename="../src/app/TOkno.cpp" line="1164" />
-        <location filename="../src/app/TOkno.cpp" line="1222" />
+        <location filename="../src/app/TOkno.cpp" line="127" />
+        <location filename="../src/app/TOkno.cpp" line="143" />
+        <location filename="../src/app/TOkno.cpp" line="233" />
+        <location filename="../src/app/TOkno.cpp" line="395" />
+        <location filename="../src/app/TOkno.cpp" line="397" />
+        <location filename="../src/app/TOkno.cpp" line="533" />
+        <location filename="../src/app/TOkno.cpp" line="820" />
+        <location filename="../src/app/TOkno.cpp" line="838" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="850" />
+        <location filename="../src/app/TOkno.cpp" line="862" />
+        <location filename="../src/app/TOkno.cpp" line="881" />
+        <location filename="../src/app/TOkno.cpp" line="1118" />
+        <location filename="../src/app/TOkno.cpp" line="1170" />
+        <location filename="../src/app/TOkno.cpp" line="1228" />
         <location filename="../src/link/CtiLink.cpp" line="191" />
         <location filename="../src/link/LoginSession.cpp" line="114" />
         <location filename="../src/link/LoginSession.cpp" line="251" />
@@ -296,47 +296,47 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="143" />
+        <location filename="../src/app/TOkno.cpp" line="144" />
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="212" />
+        <location filename="../src/app/TOkno.cpp" line="213" />
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="215" />
+        <location filename="../src/app/TOkno.cpp" line="216" />
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="216" />
+        <location filename="../src/app/TOkno.cpp" line="217" />
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="218" />
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="245" />
+        <location filename="../src/app/TOkno.cpp" line="246" />
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249" />
+        <location filename="../src/app/TOkno.cpp" line="250" />
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253" />
+        <location filename="../src/app/TOkno.cpp" line="254" />
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="269" />
+        <location filename="../src/app/TOkno.cpp" line="270" />
         <location filename="../src/link/CtiLink.cpp" line="35" />
         <location filename="../src/link/CtiLink.cpp" line="211" />
         <location filename="../src/link/CtiLink.cpp" line="238" />
@@ -345,212 +345,217 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="274" />
+        <location filename="../src/app/TOkno.cpp" line="275" />
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="276" />
+        <location filename="../src/app/TOkno.cpp" line="277" />
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="322" />
+        <location filename="../src/app/TOkno.cpp" line="323" />
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="325" />
+        <location filename="../src/app/TOkno.cpp" line="326" />
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="338" />
+        <location filename="../src/app/TOkno.cpp" line="339" />
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="341" />
+        <location filename="../src/app/TOkno.cpp" line="342" />
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="344" />
+        <location filename="../src/app/TOkno.cpp" line="345" />
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348" />
+        <location filename="../src/app/TOkno.cpp" line="349" />
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="350" />
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="350" />
+        <location filename="../src/app/TOkno.cpp" line="351" />
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="352" />
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="353" />
+        <location filename="../src/app/TOkno.cpp" line="354" />
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="355" />
+        <location filename="../src/app/TOkno.cpp" line="356" />
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="382" />
+        <location filename="../src/app/TOkno.cpp" line="383" />
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="383" />
+        <location filename="../src/app/TOkno.cpp" line="384" />
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="403" />
+        <location filename="../src/app/TOkno.cpp" line="404" />
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="405" />
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="406" />
+        <location filename="../src/app/TOkno.cpp" line="407" />
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="653" />
+        <location filename="../src/app/TOkno.cpp" line="654" />
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="681" />
+        <location filename="../src/app/TOkno.cpp" line="682" />
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="699" />
+        <location filename="../src/app/TOkno.cpp" line="700" />
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700" />
+        <location filename="../src/app/TOkno.cpp" line="701" />
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="701" />
+        <location filename="../src/app/TOkno.cpp" line="702" />
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="712" />
+        <location filename="../src/app/TOkno.cpp" line="713" />
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734" />
+        <location filename="../src/app/TOkno.cpp" line="735" />
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="736" />
+        <location filename="../src/app/TOkno.cpp" line="737" />
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="737" />
+        <location filename="../src/app/TOkno.cpp" line="738" />
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="738" />
+        <location filename="../src/app/TOkno.cpp" line="739" />
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="740" />
+        <location filename="../src/app/TOkno.cpp" line="741" />
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745" />
+        <location filename="../src/app/TOkno.cpp" line="746" />
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750" />
+        <location filename="../src/app/TOkno.cpp" line="751" />
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751" />
+        <location filename="../src/app/TOkno.cpp" line="752" />
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="756" />
+        <location filename="../src/app/TOkno.cpp" line="757" />
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="819" />
+        <location filename="../src/app/TOkno.cpp" line="820" />
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="837" />
+        <location filename="../src/app/TOkno.cpp" line="838" />
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="842" />
+        <location filename="../src/app/TOkno.cpp" line="843" />
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="849" />
+        <location filename="../src/app/TOkno.cpp" line="850" />
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="855" />
+        <location filename="../src/app/TOkno.cpp" line="856" />
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="855" />
+        <location filename="../src/app/TOkno.cpp" line="856" />
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="991" />
+        <location filename="../src/app/TOkno.cpp" line="873" />
+        <source>Kopiowanie kontaktów...</source>
+        <translation>Копирование контактов...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="997" />
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="993" />
+        <location filename="../src/app/TOkno.cpp" line="999" />
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1113" />
+        <location filename="../src/app/TOkno.cpp" line="1119" />
         <location filename="../src/link/LoginSession.cpp" line="115" />
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -558,32 +563,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1139" />
+        <location filename="../src/app/TOkno.cpp" line="1145" />
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1139" />
+        <location filename="../src/app/TOkno.cpp" line="1145" />
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1164" />
+        <location filename="../src/app/TOkno.cpp" line="1170" />
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1175" />
+        <location filename="../src/app/TOkno.cpp" line="1181" />
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1175" />
+        <location filename="../src/app/TOkno.cpp" line="1181" />
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1223" />
+        <location filename="../src/app/TOkno.cpp" line="1229" />
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

@@ -39,6 +39,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -869,7 +870,12 @@ void TOkno::Skopiujdobazylokalnej1Click(bool fromCentral)
     ContactBase &target = fromCentral ? m_ownBase : m_centralBase;
     if (!target.isLoaded())
         loadBase(target, fromCentral ? m_ownModel : m_centralModel);
-    const QString failure = contactActions().copy(fromCentral ? m_centralBase : m_ownBase, target, ids);
+    QProgressDialog progress(tr("Kopiowanie kontaktów..."), QString(), 0, int(ids.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const QString failure = contactActions().copy(fromCentral ? m_centralBase : m_ownBase, target, ids,
+                                                  [&progress](int done, int) { progress.setValue(done); });
+    progress.close();
     (fromCentral ? m_ownModel : m_centralModel)->refresh();
     if (!failure.isEmpty())
         MessageBoxService::ask(tr("Ostrel"), failure, MessageBoxService::Icon::Warning);
