@@ -111,6 +111,21 @@ bool CallEvents::ringTick()
     return m_ringIconShown;
 }
 
+void CallEvents::clearCall()
+{
+    callInfo().clear();
+    m_panel = Panel();
+    refreshPanel();
+}
+
+void CallEvents::setPanelMode(PanelMode mode)
+{
+    if (m_panel.mode == mode)
+        return;
+    m_panel.mode = mode;
+    refreshPanel();
+}
+
 void CallEvents::refreshPanel()
 {
     emit panelChanged();

@@ -110,6 +110,13 @@ public:
     QString waitingLine() const { return m_waitingLine; }
     bool autoDial() const { return m_autoDial; }
     bool isMine(const QString &number) const;
+    void setDirection(int direction) { m_direction = direction; }
+    // The dialling window identifies the number it dials.
+    void identifyNumber(const QString &number, const QString &own) { identify(number, own, QString()); refreshPanel(); }
+    // The call information and the panel emptied (a dialling window closing unused).
+    void clearCall();
+    // The keypad and the number field switch the panel (switching to the mode it is in does nothing).
+    void setPanelMode(PanelMode mode);
 
     // The one-second clock: the ringing icon blinks while the countdown runs.
     bool ringTick();
