@@ -11,6 +11,7 @@
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
+#include "telephony/CallControl.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,6 +41,8 @@ private slots:
     void missingDatabaseNoticeOnTop();
     void passwordIsStoredEnciphered();
     void callPanelShowsTheRingingCall();
+    void numberFieldDialsThroughTheDiallingWindow();
+    void orderWindowSendsTheOrder();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -247,6 +250,69 @@ void tst_MainWindow::callPanelShowsTheRingingCall()
     QVERIFY(m_okno->infoTree().text(1).startsWith(QStringLiteral("0226543210, ")));
     QCOMPARE(m_okno->infoTree().image(1), 4);
     QVERIFY(m_okno->panelLabel(QStringLiteral("lblNumer"))->isHidden());
+}
+
+void tst_MainWindow::numberFieldDialsThroughTheDiallingWindow()
+{
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    m_okno->link().showLoggedIn();
+    m_okno->ownPhones().setPhones({{QStringLiteral("201"), QString()}}, QString());
+    m_okno->link().setLinkState(LinkState::ZALOGOWANY);
+    m_okno->udp().setup(QStringLiteral("127.0.0.1"), 0);
+    m_okno->udp().handleDatagram("!LC&0&2&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+
+    QLineEdit *field = m_okno->numberField();
+    QTest::keyClicks(field, QStringLiteral("0221a234567"));
+    QCOMPARE(field->text(), QStringLiteral("0221234567"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(field->text().isEmpty());
+    QPointer<QWidget> window = m_okno->diallingWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    bool shown = false;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        shown = shown || label->text() == QStringLiteral("0221234567");
+    QVERIFY(shown);
+
+    // The handset goes up: the dial check sends WN for the own telephone.
+    m_peer.clearReceived();
+    m_okno->udp().handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    QVERIFY(m_peer.waitForReceived(20, 3000));
+    QCOMPARE(m_peer.received(), QByteArray("!WN&201&0221234567\r\n"));
+
+    // A window closed by the user ends the process: the next dial opens a new one.
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!m_okno->callControl().dialling());
+}
+
+void tst_MainWindow::orderWindowSendsTheOrder()
+{
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    m_okno->link().showLoggedIn();
+    m_okno->ownPhones().setPhones({{QStringLiteral("201"), QString()}}, QString());
+    m_okno->link().setLinkState(LinkState::ZALOGOWANY);
+    m_okno->udp().setup(QStringLiteral("127.0.0.1"), 0);
+    m_okno->udp().handleDatagram("!LC&0&0&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_okno->callControl().order(QStringLiteral("0221234567"));
+    QPointer<QWidget> window = m_okno->orderWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zamawianie rozmowy"));
+    bool asksForHandset = false;
+    QPushButton *order = nullptr;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        asksForHandset = asksForHandset || label->text() == QStringLiteral("Podnieś słuchawkę i naciśnij 'Zamów'");
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Zamów"))
+            order = button;
+    QVERIFY(asksForHandset);
+    QVERIFY(order);
+    m_peer.clearReceived();
+    order->click();
+    QVERIFY(m_peer.waitForReceived(20));
+    QCOMPARE(m_peer.received(), QByteArray("!ZP&201&0221234567\r\n"));
+    QTRY_VERIFY(window.isNull());
 }
 
 QTEST_MAIN(tst_MainWindow)

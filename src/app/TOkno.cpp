@@ -28,7 +28,11 @@
 #include "contacts/TAddAForm.h"
 #include "contacts/TfrmPhoneBook.h"
 #include "contacts/NumberNames.h"
+#include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
+#include "telephony/DialProcess.h"
+#include "telephony/TWybieranieNumeru.h"
+#include "telephony/TZamawianieNumeru.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,8 +49,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -104,6 +110,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     , m_udp(std::make_unique<UdpChannel>(*m_link, m_infoTree))
     , m_login(std::make_unique<LoginSession>(*m_link, *m_settings, m_infoTree, *m_udp, *m_ownPhones))
     , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, m_infoTree, *m_ownPhones, m_users))
+    , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones))
 {
     setObjectName(QStringLiteral("Okno"));
     m_startProcess = [](const QString &program, const QStringList &arguments) {
@@ -279,6 +286,8 @@ QWidget *TOkno::buildCallPanel()
     layout->addLayout(statusRow);
 
     layout->addWidget(buildCallLabels(panel));
+    layout->addWidget(buildNumberRow(panel));
+    layout->addWidget(buildKeypad(panel));
 
     m_myOpisL = new QLabel(panel);
     m_myOpisL->setObjectName(QStringLiteral("MyOpisL"));
@@ -487,7 +496,7 @@ void TOkno::wireLink()
     m_calls->hooks.openInstallerWindow = [this](const QString &number, const QString &name) {
         openInstallerWindow(true, number, name);
     };
-    m_calls->hooks.dialogOpen = [] { return false; };
+    wireCallControl();
     m_calls->hooks.showPhoneBook = [this] { Ksikatelefoniczna1Click(true); };
     // A transaction that found no database: the notice goes to the top of the tree.
     connect(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing, this, [this] {
@@ -740,9 +749,19 @@ QWidget *TOkno::buildContactPage(ContactListModel *model, QTableView *&view, con
         for (const auto &[caption, number] : numbers) {
             QAction *item = dial->addAction(caption + (number.isEmpty() ? tr("<brak>") : number));
             item->setEnabled(!number.isEmpty());
-            connect(item, &QAction::triggered, this, [this, number] { emit dialRequested(number); });
+            connect(item, &QAction::triggered, this,
+                    [this, number, name = contact ? (contact->firstName + u' ' + contact->name).trimmed() : QString()] {
+                        m_callControl->dialFromList(number, name);
+                    });
         }
         dial->setEnabled(contact != nullptr);
+        QMenu *order = menu.addMenu(tr("Zamów połączenie"));
+        for (const auto &[caption, number] : numbers) {
+            QAction *item = order->addAction(caption + (number.isEmpty() ? tr("<brak>") : number));
+            item->setEnabled(!number.isEmpty());
+            connect(item, &QAction::triggered, this, [this, number] { m_callControl->order(number); });
+        }
+        order->setEnabled(contact != nullptr);
         QAction *note = menu.addAction(tr("Notatka"));
         note->setEnabled(contact != nullptr);
         if (contact)
@@ -889,7 +908,9 @@ void TOkno::Ksikatelefoniczna1Click(bool atCursor)
             base.isLoaded() ? void() : (&base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase());
         };
         connect(m_phoneBook, &TfrmPhoneBook::dialRequested, this,
-                [this](const QString &number, const QString &) { emit dialRequested(number); });
+                [this](const QString &number, const QString &description) {
+                    m_callControl->dialFromList(number, description);
+                });
         m_phoneBook->setPage(m_settings->readInteger(QStringLiteral("PhoneBookPage"), 0));
     }
     const bool autoHide = m_settings->readInteger(QStringLiteral("Ukrywaj"), 1) != 0;
@@ -950,6 +971,148 @@ void TOkno::refreshCallPanel()
     show(m_lblOpis2, info[CallInfo::SecondDescription], information);
     show(m_lblOczekuje, panel.waiting, panel.waitingVisible);
     m_dopiszObraz->setVisible(!m_lblNumer->isHidden());
+}
+
+QWidget *TOkno::buildNumberRow(QWidget *parent)
+{
+    m_numberRow = new QWidget(parent);
+    auto *row = new QHBoxLayout(m_numberRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_edtNumer = new QLineEdit(m_numberRow);
+    m_edtNumer->setObjectName(QStringLiteral("edtNumer"));
+    m_edtNumer->setPlaceholderText(tr("Numer do wybrania"));
+    row->addWidget(m_edtNumer, 1);
+    auto *dial = new QToolButton(m_numberRow);
+    dial->setObjectName(QStringLiteral("btnWybierz"));
+    dial->setText(tr("Wybierz"));
+    connect(dial, &QToolButton::clicked, this, [this] { m_callControl->enter(); });
+    row->addWidget(dial);
+    auto *keypad = new QToolButton(m_numberRow);
+    keypad->setObjectName(QStringLiteral("btnKlawiatura"));
+    keypad->setText(tr("Klawiatura"));
+    keypad->setCheckable(true);
+    connect(keypad, &QToolButton::toggled, this, [this](bool on) { m_keypad->setVisible(on); });
+    row->addWidget(keypad);
+    return m_numberRow;
+}
+
+QWidget *TOkno::buildKeypad(QWidget *parent)
+{
+    m_keypad = new QWidget(parent);
+    m_keypad->setObjectName(QStringLiteral("Keypad"));
+    auto *grid = new QGridLayout(m_keypad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    const QString keys[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                            QStringLiteral("9"), QStringLiteral("*"), QStringLiteral("0"), QStringLiteral("#")};
+    auto addKey = [this, grid](const QString &name, const QString &caption, int row, int column) {
+        auto *button = new QToolButton(m_keypad);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(button, row, column);
+        return button;
+    };
+    for (int i = 0; i < 12; ++i) {
+        QToolButton *button = addKey(QStringLiteral("Key") + keys[i], keys[i], i / 3, i % 3);
+        connect(button, &QToolButton::clicked, this, [this, k = keys[i]] { m_callControl->key(k); });
+    }
+    QToolButton *pause = addKey(QStringLiteral("KeyPause"), QStringLiteral(","), 0, 3);
+    connect(pause, &QToolButton::clicked, this, [this] { m_callControl->key(QStringLiteral(",")); });
+    QToolButton *back = addKey(QStringLiteral("KeyBack"), QStringLiteral("←"), 1, 3);
+    connect(back, &QToolButton::clicked, this, [this] { m_callControl->key(QStringLiteral("BACK")); });
+    QToolButton *redial = addKey(QStringLiteral("KeyRedial"), tr("Redial"), 2, 3);
+    connect(redial, &QToolButton::clicked, this, [this] { m_callControl->redialKey(); });
+
+    // The toggles: their state is their pressed position.
+    QToolButton *dial = addKey(QStringLiteral("KeyDial"), tr("Przełącz"), 3, 3);
+    dial->setToolTip(tr("Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer"));
+    QToolButton *hold = addKey(QStringLiteral("KeyHold"), tr("Hold"), 4, 0);
+    QToolButton *onOff = addKey(QStringLiteral("KeyOnOff"), tr("ON/OFF"), 4, 1);
+    for (QToolButton *toggle : {dial, hold, onOff})
+        toggle->setCheckable(true);
+    connect(dial, &QToolButton::toggled, m_callControl.get(), &CallControl::setDialKey);
+    connect(m_callControl.get(), &CallControl::dialKeyChanged, dial, &QToolButton::setChecked);
+    connect(hold, &QToolButton::toggled, m_callControl.get(), &CallControl::setHoldKey);
+    connect(onOff, &QToolButton::toggled, m_callControl.get(), &CallControl::setOnOffKey);
+    connect(m_callControl.get(), &CallControl::onOffKeyChanged, onOff, [onOff](bool down) {
+        const QSignalBlocker quiet(onOff);
+        onOff->setChecked(down);
+    });
+    m_keypad->hide();
+    return m_keypad;
+}
+
+QWidget *TOkno::diallingWindow() const
+{
+    return m_diallingWindow;
+}
+
+void TOkno::wireCallControl()
+{
+    CallControl &control = *m_callControl;
+    m_calls->hooks.dialogOpen = [this] { return m_callControl->dialling() != nullptr; };
+    m_calls->hooks.cancelOrderDialog = [this] { m_callControl->cancelOrder(); };
+    connect(this, &TOkno::dialRequested, &control, [this](const QString &number) { m_callControl->dial(number); });
+
+    connect(m_edtNumer, &QLineEdit::textEdited, &control, [this](const QString &text) {
+        const QString kept = m_callControl->edit(text);
+        if (kept != text)
+            m_edtNumer->setText(kept);
+    });
+    connect(m_edtNumer, &QLineEdit::returnPressed, &control, &CallControl::enter);
+    connect(&control, &CallControl::numberTextChanged, this, [this](const QString &text) {
+        if (m_edtNumer->text() != text)
+            m_edtNumer->setText(text);
+        m_edtNumer->end(false);
+    });
+    connect(&control, &CallControl::numberFieldFocusRequested, this, [this] {
+        m_numberRow->show();
+        m_edtNumer->setFocus();
+    });
+    connect(m_calls.get(), &CallEvents::panelChanged, this,
+            [this] { m_numberRow->setVisible(!m_calls->panel().numberFieldHidden); });
+
+    connect(&control, &CallControl::diallingOpened, this, [this](DialProcess *process) {
+        auto *window = new TWybieranieNumeru(*process, *m_settings);
+        m_diallingWindow = window;
+        window->show();
+    });
+    connect(&control, &CallControl::orderOpened, this, [this](const QString &number, const QString &description) {
+        auto *window = new TZamawianieNumeru(*m_callControl, number, description);
+        m_orderWindow = window;
+        window->move(geometry().topLeft() + QPoint(50, 50));
+        window->show();
+    });
+
+    // "Zadzwoń" on a line of the information tree.
+    m_treeHistory->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_treeHistory, &QListView::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = m_treeHistory->indexAt(at);
+        if (!index.isValid())
+            return;
+        QMenu menu;
+        const QString text = index.data().toString();
+        menu.addAction(tr("Zadzwoń"), this, [this, text] { m_callControl->dialHistoryNode(text); });
+        menu.exec(m_treeHistory->viewport()->mapToGlobal(at));
+    });
+}
+
+// Keys typed on the window outside its edit fields go to the keypad.
+void TOkno::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    static const QString keys = QStringLiteral("0123456789*#,p");
+    if (event->key() == Qt::Key_Backspace) {
+        m_callControl->key(QStringLiteral("BACK"), true);
+        return;
+    }
+    if (text.size() == 1 && keys.contains(text)) {
+        m_callControl->key(text, true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TOkno::Dodajdobazy1Click(const QString &number, bool central)

@@ -6,6 +6,7 @@
 #include "db/S_USER.h"
 #include "link/CtiLink.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +19,7 @@ class ContactListModel;
 class TfrmPhoneBook;
 class NumberNames;
 class QTableView;
+class CallControl;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -69,6 +71,12 @@ public:
     UdpChannel &udp() { return *m_udp; }
     OwnPhonesModel &ownPhones() { return *m_ownPhones; }
     CallEvents &calls() { return *m_calls; }
+    CallControl &callControl() { return *m_callControl; }
+    // The number field and the keypad (its keys by object name: Key1 ... KeyBack, KeyDial, KeyHold, KeyOnOff, KeyRedial).
+    QLineEdit *numberField() const { return m_edtNumer; }
+    QWidget *keypad() const { return m_keypad; }
+    QWidget *diallingWindow() const;
+    QWidget *orderWindow() const { return m_orderWindow; }
     std::vector<S_USER> &users() { return m_users; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
@@ -172,6 +180,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildWindow();
@@ -192,6 +201,9 @@ private:
     void showDescription(const QString &text, bool on, const QString &label);
     void refreshCallPanel();
     QWidget *buildCallLabels(QWidget *parent);
+    QWidget *buildNumberRow(QWidget *parent);
+    QWidget *buildKeypad(QWidget *parent);
+    void wireCallControl();
     QWidget *buildContactPage(ContactListModel *model, QTableView *&view, const QString &viewName,
                               const QString &searchName);
     int loadBase(ContactBase &base, ContactListModel *model);
@@ -207,6 +219,7 @@ private:
     std::unique_ptr<LoginSession> m_login;
     std::vector<S_USER> m_users;
     std::unique_ptr<CallEvents> m_calls;
+    std::unique_ptr<CallControl> m_callControl;
     ContactBase m_centralBase{QStringLiteral("0")};
     ContactBase m_ownBase;
     std::unique_ptr<NumberNames> m_numberNames;
@@ -246,6 +259,11 @@ private:
     QLabel *m_imgDzwonek = nullptr;
     QToolButton *m_dopiszObraz = nullptr;
     QTreeView *m_lvMojeTelefony = nullptr;
+    QLineEdit *m_edtNumer = nullptr;
+    QWidget *m_numberRow = nullptr;
+    QWidget *m_keypad = nullptr;
+    QPointer<QWidget> m_diallingWindow;
+    QPointer<QWidget> m_orderWindow;
     QCheckBox *m_jestOpis = nullptr;
     QPushButton *m_guzikPolacz = nullptr;
     QToolButton *m_opcje = nullptr;

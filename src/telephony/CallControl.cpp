@@ -170,15 +170,18 @@ void CallControl::openDialling(const QString &shown, const QString &name, const 
     emit diallingOpened(process);
 }
 
+DialProcess *CallControl::dialling() const
+{
+    return m_dialling;
+}
+
 void CallControl::closeDialling()
 {
     if (!m_dialling)
         return;
     DialProcess *old = m_dialling;
     m_dialling = nullptr;
-    old->checkTimer().stop();
-    old->closeTimer().stop();
-    emit old->finished();
+    old->close();
 }
 
 void CallControl::order(const QString &number)

@@ -60,7 +60,7 @@ public:
     bool orderOpen() const { return m_orderOpen; }
     QString orderNumber() const { return m_orderNumber; }
     QString orderDescription() const { return m_orderDescription; }
-    DialProcess *dialling() const { return m_dialling; }
+    DialProcess *dialling() const;
     // Closes the dialling window, if one is open.
     void closeDialling();
 

@@ -78,6 +78,15 @@ void DialProcess::closeTick()
         m_calls.clearCall();
         emit numberFieldCleared();
     }
+    close();
+}
+
+void DialProcess::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
     m_check.stop();
+    m_close.stop();
     emit finished();
 }

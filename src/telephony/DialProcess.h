@@ -38,6 +38,8 @@ public:
     // Sends at once (VoIP mode, or a caller that does not wait for the handset).
     void dialNow();
     void closeTick();
+    // Stops both timers and ends the process (once).
+    void close();
     QTimer &checkTimer() { return m_check; }
     QTimer &closeTimer() { return m_close; }
 
@@ -57,4 +59,5 @@ private:
     QTimer m_close;
     QString m_description;
     bool m_sent = false;
+    bool m_closed = false;
 };
