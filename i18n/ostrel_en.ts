@@ -2,58 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>CallControl</name>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="115"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="116"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem</source>
+        <translation>You don&apos;t have an assigned telephone number.
+Contact administrator</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="117"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem serwera CTI.</source>
+        <translation>You don&apos;t have an assigned telephone number.
+Contact administrator of CTI server.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="193"/>
+        <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
+        <translation>Pick up the handset and press &apos;Order&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="201"/>
+        <source>Zamów numer. Proszę czekać...</source>
+        <translation>Order number. Please hold...</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="320"/>
+        <source>POWRÓT Z HOLD</source>
+        <translation>BACK FROM HOLD</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="337"/>
+        <source>REDIAL MIEJSKI</source>
+        <translation>CITY REDIAL</translation>
+    </message>
+</context>
+<context>
     <name>TAddAForm</name>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="84" />
+        <location filename="../src/contacts/ContactActions.cpp" line="84"/>
         <source>Wypełnij przynajmniej jedno z pól nie licząc notatki.</source>
         <translation>Fill in at least one field besides the note.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="91" />
+        <location filename="../src/contacts/ContactActions.cpp" line="91"/>
         <source>Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą.</source>
         <translation>Fill in the group name or choose an existing group.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="94" />
+        <location filename="../src/contacts/ContactActions.cpp" line="94"/>
         <source>Grupa o podanej nazwie już istnieje.</source>
         <translation>A group of that name already exists.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="96" />
-        <location filename="../src/contacts/ContactActions.cpp" line="200" />
+        <location filename="../src/contacts/ContactActions.cpp" line="96"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Error adding a new contact group.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="114" />
+        <location filename="../src/contacts/ContactActions.cpp" line="114"/>
         <source>Błąd przy próbie aktualizacji kontaktu.
 </source>
         <translation>Error updating the contact.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="122" />
+        <location filename="../src/contacts/ContactActions.cpp" line="122"/>
         <source>Błąd przy próbie dodania kontaktu.
 </source>
         <translation>Error adding the contact.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="135" />
+        <location filename="../src/contacts/ContactActions.cpp" line="135"/>
         <source>Błąd przy próbie usunięcia grupy dla kontaktów.
 </source>
         <translation>Error removing the contact group.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="167" />
+        <location filename="../src/contacts/ContactActions.cpp" line="167"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Deleting the contacts failed</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="212" />
+        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -62,135 +104,135 @@ Copying stopped.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="31" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="31"/>
         <source>Edytuj kontakt</source>
         <translation>Edit contact</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="32" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="32"/>
         <source>Podgląd rekordu bazy</source>
         <translation>View record</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="33" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="33"/>
         <source>Dodaj kontakt</source>
         <translation>Add contact</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="60" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="60"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="61" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="62" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="63" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="63"/>
         <source>Imię</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="64"/>
         <source>Tel. praca</source>
         <translation>Work phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="64"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="65"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="66"/>
         <source>Zadzwoń</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="65"/>
         <source>Tel. dom</source>
         <translation>Home phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="66"/>
         <source>Tel. kom.</source>
         <translation>Mobile</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="67"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="67"/>
         <source>Napisz e-mail</source>
         <translation>Write e-mail</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="70"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="70"/>
         <source>Odwiedź stronę</source>
         <translation>Visit site</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="73" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="73"/>
         <source>Adres</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="74" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="74"/>
         <source>Miasto</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="75" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="75"/>
         <source>Kod</source>
         <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="83" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="83"/>
         <source>Usuń grupę</source>
         <translation>Remove group</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="89" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="89"/>
         <source>Grupa</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="101" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="101"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="103" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="103"/>
         <source>Zatwierdź</source>
         <translation>Accept</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="106" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="106"/>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="142" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="142"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="143" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="143"/>
         <source>&lt;nowa grupa&gt;</source>
         <translation>&lt;new group&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="205" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="219" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="205"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="219"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
@@ -198,62 +240,62 @@ Copying stopped.
 <context>
     <name>TFormDebug</name>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="27" />
+        <location filename="../src/app/TFormDebug.cpp" line="27"/>
         <source>Informacja</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="28" />
+        <location filename="../src/app/TFormDebug.cpp" line="28"/>
         <source>Błędy</source>
         <translation>Errors</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="41" />
+        <location filename="../src/app/TFormDebug.cpp" line="41"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="50" />
+        <location filename="../src/app/TFormDebug.cpp" line="50"/>
         <source>Informacje o programie</source>
         <translation>Program information</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="57" />
+        <location filename="../src/app/TFormDebug.cpp" line="57"/>
         <source>Szukaj tekstu</source>
         <translation>Find text</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="59" />
+        <location filename="../src/app/TFormDebug.cpp" line="59"/>
         <source>Nagraj</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="60" />
+        <location filename="../src/app/TFormDebug.cpp" line="60"/>
         <source>Czyść</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="78" />
+        <location filename="../src/app/TFormDebug.cpp" line="78"/>
         <source>Nagrywaj logi</source>
         <translation>Record logs</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="80" />
+        <location filename="../src/app/TFormDebug.cpp" line="80"/>
         <source>Włącz logowanie</source>
         <translation>Enable logging</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="82" />
+        <location filename="../src/app/TFormDebug.cpp" line="82"/>
         <source>Włącz logowanie UDP</source>
         <translation>Enable UDP logging</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="84" />
+        <location filename="../src/app/TFormDebug.cpp" line="84"/>
         <source>Włącz logowanie Voip</source>
         <translation>Enable VoIP logging</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="103" />
+        <location filename="../src/app/TFormDebug.cpp" line="103"/>
         <source>Test komend CTI</source>
         <translation>CTI command test</translation>
     </message>
@@ -261,12 +303,12 @@ Copying stopped.
 <context>
     <name>TFormTestCTICommands</name>
     <message>
-        <location filename="../src/link/TFormTestCTICommands.cpp" line="16" />
+        <location filename="../src/link/TFormTestCTICommands.cpp" line="16"/>
         <source>Wyślij</source>
         <translation>Send</translation>
     </message>
     <message>
-        <location filename="../src/link/TFormTestCTICommands.cpp" line="18" />
+        <location filename="../src/link/TFormTestCTICommands.cpp" line="18"/>
         <source>Test komend CTI</source>
         <translation>CTI command test</translation>
     </message>
@@ -274,644 +316,695 @@ Copying stopped.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="127" />
-        <location filename="../src/app/TOkno.cpp" line="143" />
-        <location filename="../src/app/TOkno.cpp" line="233" />
-        <location filename="../src/app/TOkno.cpp" line="395" />
-        <location filename="../src/app/TOkno.cpp" line="397" />
-        <location filename="../src/app/TOkno.cpp" line="533" />
-        <location filename="../src/app/TOkno.cpp" line="820" />
-        <location filename="../src/app/TOkno.cpp" line="838" />
-        <location filename="../src/app/TOkno.cpp" line="843" />
-        <location filename="../src/app/TOkno.cpp" line="850" />
-        <location filename="../src/app/TOkno.cpp" line="862" />
-        <location filename="../src/app/TOkno.cpp" line="881" />
-        <location filename="../src/app/TOkno.cpp" line="1118" />
-        <location filename="../src/app/TOkno.cpp" line="1170" />
-        <location filename="../src/app/TOkno.cpp" line="1228" />
-        <location filename="../src/link/CtiLink.cpp" line="191" />
-        <location filename="../src/link/LoginSession.cpp" line="114" />
-        <location filename="../src/link/LoginSession.cpp" line="251" />
+        <location filename="../src/app/TOkno.cpp" line="134"/>
+        <location filename="../src/app/TOkno.cpp" line="150"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
+        <location filename="../src/app/TOkno.cpp" line="404"/>
+        <location filename="../src/app/TOkno.cpp" line="406"/>
+        <location filename="../src/app/TOkno.cpp" line="542"/>
+        <location filename="../src/app/TOkno.cpp" line="839"/>
+        <location filename="../src/app/TOkno.cpp" line="857"/>
+        <location filename="../src/app/TOkno.cpp" line="862"/>
+        <location filename="../src/app/TOkno.cpp" line="869"/>
+        <location filename="../src/app/TOkno.cpp" line="881"/>
+        <location filename="../src/app/TOkno.cpp" line="900"/>
+        <location filename="../src/app/TOkno.cpp" line="1281"/>
+        <location filename="../src/app/TOkno.cpp" line="1333"/>
+        <location filename="../src/app/TOkno.cpp" line="1391"/>
+        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <location filename="../src/link/LoginSession.cpp" line="114"/>
+        <location filename="../src/link/LoginSession.cpp" line="251"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144" />
+        <location filename="../src/app/TOkno.cpp" line="151"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="213" />
+        <location filename="../src/app/TOkno.cpp" line="220"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="216" />
+        <location filename="../src/app/TOkno.cpp" line="223"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="224"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="218" />
+        <location filename="../src/app/TOkno.cpp" line="225"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="246" />
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="250" />
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254" />
+        <location filename="../src/app/TOkno.cpp" line="261"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
-        <location filename="../src/link/CtiLink.cpp" line="35" />
-        <location filename="../src/link/CtiLink.cpp" line="211" />
-        <location filename="../src/link/CtiLink.cpp" line="238" />
-        <location filename="../src/link/CtiLink.cpp" line="261" />
+        <location filename="../src/app/TOkno.cpp" line="277"/>
+        <location filename="../src/link/CtiLink.cpp" line="35"/>
+        <location filename="../src/link/CtiLink.cpp" line="211"/>
+        <location filename="../src/link/CtiLink.cpp" line="238"/>
+        <location filename="../src/link/CtiLink.cpp" line="261"/>
         <source>Połącz</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="275" />
+        <location filename="../src/app/TOkno.cpp" line="282"/>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="284"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="332"/>
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="326" />
+        <location filename="../src/app/TOkno.cpp" line="335"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="339" />
+        <location filename="../src/app/TOkno.cpp" line="348"/>
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="342" />
+        <location filename="../src/app/TOkno.cpp" line="351"/>
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="345" />
+        <location filename="../src/app/TOkno.cpp" line="354"/>
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="358"/>
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="350" />
+        <location filename="../src/app/TOkno.cpp" line="359"/>
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="360"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="352" />
+        <location filename="../src/app/TOkno.cpp" line="361"/>
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="354" />
+        <location filename="../src/app/TOkno.cpp" line="363"/>
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="356" />
+        <location filename="../src/app/TOkno.cpp" line="365"/>
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="383" />
+        <location filename="../src/app/TOkno.cpp" line="392"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="384" />
+        <location filename="../src/app/TOkno.cpp" line="393"/>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="413"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="405" />
+        <location filename="../src/app/TOkno.cpp" line="414"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="407" />
+        <location filename="../src/app/TOkno.cpp" line="416"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="654" />
+        <location filename="../src/app/TOkno.cpp" line="663"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="682" />
+        <location filename="../src/app/TOkno.cpp" line="691"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700" />
+        <location filename="../src/app/TOkno.cpp" line="709"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="701" />
+        <location filename="../src/app/TOkno.cpp" line="710"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="702" />
+        <location filename="../src/app/TOkno.cpp" line="711"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="713" />
+        <location filename="../src/app/TOkno.cpp" line="722"/>
         <source>Usuń wszystko</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="735" />
+        <location filename="../src/app/TOkno.cpp" line="744"/>
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="737" />
+        <location filename="../src/app/TOkno.cpp" line="746"/>
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="738" />
+        <location filename="../src/app/TOkno.cpp" line="747"/>
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="739" />
+        <location filename="../src/app/TOkno.cpp" line="748"/>
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="741" />
+        <location filename="../src/app/TOkno.cpp" line="750"/>
+        <location filename="../src/app/TOkno.cpp" line="760"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="746" />
+        <location filename="../src/app/TOkno.cpp" line="758"/>
+        <source>Zamów połączenie</source>
+        <translation>Order a call</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="765"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751" />
+        <location filename="../src/app/TOkno.cpp" line="770"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="752" />
+        <location filename="../src/app/TOkno.cpp" line="771"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="757" />
+        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="820" />
+        <location filename="../src/app/TOkno.cpp" line="839"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="838" />
+        <location filename="../src/app/TOkno.cpp" line="857"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="862"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="850" />
+        <location filename="../src/app/TOkno.cpp" line="869"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="856" />
+        <location filename="../src/app/TOkno.cpp" line="875"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="856" />
+        <location filename="../src/app/TOkno.cpp" line="875"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="873" />
+        <location filename="../src/app/TOkno.cpp" line="892"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="997" />
+        <location filename="../src/app/TOkno.cpp" line="983"/>
+        <source>Numer do wybrania</source>
+        <translation>Number to dial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="987"/>
+        <source>Wybierz</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="992"/>
+        <source>Klawiatura</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1025"/>
+        <source>Redial</source>
+        <translation>Redial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1029"/>
+        <source>Przełącz</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1030"/>
+        <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
+        <translation>Down: type a number; up: transfer the call to it</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1031"/>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1032"/>
+        <source>ON/OFF</source>
+        <translation>ON/OFF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1097"/>
+        <source>Zadzwoń</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1160"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="999" />
+        <location filename="../src/app/TOkno.cpp" line="1162"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1119" />
-        <location filename="../src/link/LoginSession.cpp" line="115" />
+        <location filename="../src/app/TOkno.cpp" line="1282"/>
+        <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>You have no telephone number assigned.
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1145" />
+        <location filename="../src/app/TOkno.cpp" line="1308"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1145" />
+        <location filename="../src/app/TOkno.cpp" line="1308"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1170" />
+        <location filename="../src/app/TOkno.cpp" line="1333"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1181" />
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1181" />
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1229" />
+        <location filename="../src/app/TOkno.cpp" line="1392"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="168" />
+        <location filename="../src/link/CtiProtocol.cpp" line="168"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Error sending the SMS: the server could not interpret the command.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="107" />
-        <location filename="../src/link/CtiLink.cpp" line="124" />
-        <location filename="../src/link/CtiLink.cpp" line="347" />
+        <location filename="../src/link/CtiLink.cpp" line="107"/>
+        <location filename="../src/link/CtiLink.cpp" line="124"/>
+        <location filename="../src/link/CtiLink.cpp" line="347"/>
         <source>Rozłączanie...</source>
         <translation>Disconnecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="144" />
+        <location filename="../src/link/CtiLink.cpp" line="144"/>
         <source>Łączenie...</source>
         <translation>Connecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="191" />
-        <source>Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'</source>
-        <translation>Fill in the Login and Password fields on the 'CTI configuration' page</translation>
+        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <source>Wypełnij pola Login oraz Hasło w zakładce &apos;Konfiguracja CTI&apos;</source>
+        <translation>Fill in the Login and Password fields on the &apos;CTI configuration&apos; page</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="207" />
-        <location filename="../src/link/CtiLink.cpp" line="232" />
+        <location filename="../src/link/CtiLink.cpp" line="207"/>
+        <location filename="../src/link/CtiLink.cpp" line="232"/>
         <source>Rozłączony</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="254" />
+        <location filename="../src/link/CtiLink.cpp" line="254"/>
         <source>Logowanie i inicjalizacja...</source>
         <translation>Logging in and initialising...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="260" />
+        <location filename="../src/link/CtiLink.cpp" line="260"/>
         <source>Rozlaczony</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="266" />
+        <location filename="../src/link/CtiLink.cpp" line="266"/>
         <source>Zalogowany</source>
         <translation>Logged in</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="268" />
+        <location filename="../src/link/CtiLink.cpp" line="268"/>
         <source>Rozłącz</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="337" />
-        <location filename="../src/link/CtiLink.cpp" line="419" />
+        <location filename="../src/link/CtiLink.cpp" line="337"/>
+        <location filename="../src/link/CtiLink.cpp" line="419"/>
         <source>Niewłaściwa wersja klienta</source>
         <translation>Wrong client version</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="338" />
-        <location filename="../src/link/CtiLink.cpp" line="419" />
+        <location filename="../src/link/CtiLink.cpp" line="338"/>
+        <location filename="../src/link/CtiLink.cpp" line="419"/>
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Login error. Unknown login.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="339" />
-        <location filename="../src/link/CtiLink.cpp" line="420" />
+        <location filename="../src/link/CtiLink.cpp" line="339"/>
+        <location filename="../src/link/CtiLink.cpp" line="420"/>
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Login error. Wrong password.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="340" />
-        <location filename="../src/link/CtiLink.cpp" line="420" />
+        <location filename="../src/link/CtiLink.cpp" line="340"/>
+        <location filename="../src/link/CtiLink.cpp" line="420"/>
         <source>Nieznany błąd.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="346" />
+        <location filename="../src/link/CtiLink.cpp" line="346"/>
         <source>Błąd logowania</source>
         <translation>Login error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425" />
+        <location filename="../src/link/CtiLink.cpp" line="425"/>
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>No UDP communication with the server.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425" />
+        <location filename="../src/link/CtiLink.cpp" line="425"/>
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Check the connection settings and the firewall.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="430" />
+        <location filename="../src/link/CtiLink.cpp" line="430"/>
         <source>Brak połączenia z serwerem bazy</source>
         <translation>No connection to the database server</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="28" />
+        <location filename="../src/db/DbErrorText.cpp" line="28"/>
         <source>Sprawdź:
 </source>
         <translation>Check:
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="30" />
+        <location filename="../src/db/DbErrorText.cpp" line="30"/>
         <source>- czy serwer Firebird jest włączony (ikonka w trayu lub widoczny na liście usług),
 </source>
         <translation>- if Firebird server is running (tray icon or enabled in services list),
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="37" />
+        <location filename="../src/db/DbErrorText.cpp" line="37"/>
         <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny
 </source>
         <translation>- if IP address of Firebird server, set in CTI server properties is correct
  </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="39" />
+        <location filename="../src/db/DbErrorText.cpp" line="39"/>
         <source>(nie wpisuj adresu localhost/127.0.0.1 jeżeli jakikolwiek klient pracuje na komputerze innym niż serwer),
 </source>
-        <translation>(don't set localhost/127.0.0.1 address if CTI client is installed on other workstations then server),
+        <translation>(don&apos;t set localhost/127.0.0.1 address if CTI client is installed on other workstations then server),
  </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="41" />
+        <location filename="../src/db/DbErrorText.cpp" line="41"/>
         <source>- czy połączenie nie jest blokowane przez firewall
 </source>
         <translation>- if firewall blocks connection
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="42" />
-        <location filename="../src/db/DbErrorText.cpp" line="75" />
+        <location filename="../src/db/DbErrorText.cpp" line="42"/>
+        <location filename="../src/db/DbErrorText.cpp" line="75"/>
         <source>(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu).</source>
         <translation>(on Winsows XP/2003/Vista/2008/7 allow connections to port 3050 on firewall).</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="59" />
+        <location filename="../src/db/DbErrorText.cpp" line="59"/>
         <source>Nie można wykonać operacji ze względu na brak połączenia z bazą danych. </source>
         <translation>Unable to execute operation due to no connection to database.</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="63" />
+        <location filename="../src/db/DbErrorText.cpp" line="63"/>
         <source>Brak pliku bazy danych Firebird</source>
-        <translation>Firebird database file doesn't exist</translation>
+        <translation>Firebird database file doesn&apos;t exist</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="65" />
+        <location filename="../src/db/DbErrorText.cpp" line="65"/>
         <source>Serwer bazy danych Firebird jest nieosiągnalny</source>
         <translation>Firebird database server is unreachable</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="68" />
+        <location filename="../src/db/DbErrorText.cpp" line="68"/>
         <source>Niepoprawne hasło lub login do bazy Firebird</source>
         <translation>Incorrect login or password to Firebird database</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="70" />
+        <location filename="../src/db/DbErrorText.cpp" line="70"/>
         <source>Nie udało się nawiązać połączenia z bazą Firebird.
 </source>
         <translation>Unable to connect to Firebird database.
  </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="72" />
+        <location filename="../src/db/DbErrorText.cpp" line="72"/>
         <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,
 </source>
         <translation>- if IP address of Firebird server, set in CTI server properties is correct
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="74" />
+        <location filename="../src/db/DbErrorText.cpp" line="74"/>
         <source>- czy połączenie nie jest blokowane przez firewall</source>
         <translation>- if firewall blocks connection
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="78" />
+        <location filename="../src/db/DbErrorText.cpp" line="78"/>
         <source>Błąd operacji związanej z bazą Firebird.
 Kod błędu: %1, %2.</source>
         <translation>Operation error related with Firebird database.
 Error code: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="252" />
+        <location filename="../src/link/LoginSession.cpp" line="252"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Failed to update the user description
 </translation>
     </message>
     <message>
-        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55"/>
         <source>Numer</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55"/>
         <source>Nazwa</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="253" />
+        <location filename="../src/telephony/CallEvents.cpp" line="268"/>
         <source>brak CLIP</source>
         <translation>no CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="254" />
+        <location filename="../src/telephony/CallEvents.cpp" line="269"/>
         <source>Oczekuje: </source>
         <translation>Awaits: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="260" />
+        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Offering a call from CO line</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="311" />
+        <location filename="../src/telephony/CallEvents.cpp" line="326"/>
         <source>UWAGA</source>
         <translation>ATTENTION</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="387" />
+        <location filename="../src/telephony/CallEvents.cpp" line="402"/>
         <source>Przekazał: </source>
         <translation>Forwarded by: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="459" />
-        <location filename="../src/telephony/CallEvents.cpp" line="556" />
+        <location filename="../src/telephony/CallEvents.cpp" line="474"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="571"/>
         <source>oczekujące</source>
         <translation>waiting</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="610" />
+        <location filename="../src/telephony/CallEvents.cpp" line="625"/>
         <source>NIEOBECNY</source>
         <translation>ABSENT</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="611" />
+        <location filename="../src/telephony/CallEvents.cpp" line="626"/>
         <source>OBECNY</source>
         <translation>PRESENT</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="612" />
+        <location filename="../src/telephony/CallEvents.cpp" line="627"/>
         <source>WYJ. SŁUŻB.</source>
         <translation>ON BUSINESS</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>Grupa</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Imię</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. praca</source>
         <translation>Work phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. dom</source>
         <translation>Home phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>Tel. kom.</source>
         <translation>Mobile</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>Adres</source>
         <translation>Address</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Miasto</source>
         <translation>City</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Kod</source>
         <translation>Postcode</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="70" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="70"/>
         <source>Tel. dom.</source>
         <translation>Home phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/NumberNames.cpp" line="15" />
+        <location filename="../src/contacts/NumberNames.cpp" line="15"/>
         <source>[nieznany]</source>
         <translation>[unknown]</translation>
     </message>
@@ -919,25 +1012,77 @@ Error code: %1, %2.</translation>
 <context>
     <name>TOpisForm</name>
     <message>
-        <location filename="../src/link/TOpisForm.cpp" line="12" />
+        <location filename="../src/link/TOpisForm.cpp" line="12"/>
         <source>Pokazuj opis innym użytkownikom</source>
         <translation>Show the description to other users</translation>
     </message>
     <message>
-        <location filename="../src/link/TOpisForm.cpp" line="15" />
+        <location filename="../src/link/TOpisForm.cpp" line="15"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
 </context>
 <context>
+    <name>TWybieranieNumeru</name>
+    <message>
+        <location filename="../src/telephony/DialProcess.cpp" line="15"/>
+        <source>Proszę podnieść mikrotelefon </source>
+        <translation>Please lift the handset </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/DialProcess.cpp" line="57"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="68"/>
+        <source>Wybieram numer. Proszę czekać...</source>
+        <translation>Dialing number. Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TWybieranieNumeru.cpp" line="27"/>
+        <source>Wybieranie numeru</source>
+        <translation>Dialing number</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TWybieranieNumeru.cpp" line="29"/>
+        <source>Wybierany numer</source>
+        <translation>Dialed number</translation>
+    </message>
+</context>
+<context>
+    <name>TZamawianieNumeru</name>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="16"/>
+        <source>Zamawianie rozmowy</source>
+        <translation>Ordering a call</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="18"/>
+        <source>Zamawiany numer</source>
+        <translation>Ordered number</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="24"/>
+        <source>Czy zamówić tą rozmowę?</source>
+        <translation>Order this call?</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="28"/>
+        <source>Zamów</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TfrmFindPhone</name>
     <message>
-        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15" />
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15"/>
         <source>Znajdź telefon</source>
         <translation>Find telephone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18" />
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
@@ -945,69 +1090,69 @@ Error code: %1, %2.</translation>
 <context>
     <name>TfrmInstalator</name>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="33" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="33"/>
         <source>Nowy:</source>
         <translation>New:</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
         <source>Zapisz i zamknij</source>
         <translation>Save and close</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
         <source>Zapisz</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="40" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="40"/>
         <source>Instalator polecony dla klienta</source>
         <translation>Installer recommended to the customer</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="55" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="55"/>
         <source>Telefon klienta</source>
         <translation>Customer telephone</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="56" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
         <source>Centrala</source>
         <translation>Exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="57" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
         <source>Instalator</source>
         <translation>Installer</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="59" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="59"/>
         <source>Komentarz</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="84" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="84"/>
         <source>Inna centrala</source>
         <translation>Other exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
-        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
-        <location filename="../src/app/TfrmInstalator.cpp" line="131" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="131"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
         <source>Wybierz instalatora z listy.</source>
         <translation>Choose an installer from the list.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
         <source>Wpisz nazwę nowego instalatora.</source>
         <translation>Enter the name of the new installer.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="125" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="125"/>
         <source>Nowy: </source>
         <translation>New: </translation>
     </message>
@@ -1015,52 +1160,52 @@ Error code: %1, %2.</translation>
 <context>
     <name>TfrmPhoneBook</name>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Imię</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>

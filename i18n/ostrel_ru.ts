@@ -2,58 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="pl_PL">
 <context>
+    <name>CallControl</name>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="115"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="116"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem</source>
+        <translation>У вас нет назначенного номера телефона.
+Обратитесь к администратору</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="117"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem serwera CTI.</source>
+        <translation>У вас нет назначенного номера телефона.
+Обратитесь к администратору сервера CTI.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="193"/>
+        <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
+        <translation>Поднимите трубку и нажмите «Заказать»</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="201"/>
+        <source>Zamów numer. Proszę czekać...</source>
+        <translation>Заказ номера. Пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="320"/>
+        <source>POWRÓT Z HOLD</source>
+        <translation>ВОЗВРАТ С УДЕРЖАНИЯ</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/CallControl.cpp" line="337"/>
+        <source>REDIAL MIEJSKI</source>
+        <translation>ПОВТОР ГОРОДСКОГО</translation>
+    </message>
+</context>
+<context>
     <name>TAddAForm</name>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="84" />
+        <location filename="../src/contacts/ContactActions.cpp" line="84"/>
         <source>Wypełnij przynajmniej jedno z pól nie licząc notatki.</source>
         <translation>Заполните хотя бы одно поле, кроме заметки.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="91" />
+        <location filename="../src/contacts/ContactActions.cpp" line="91"/>
         <source>Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą.</source>
         <translation>Введите название группы или выберите существующую.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="94" />
+        <location filename="../src/contacts/ContactActions.cpp" line="94"/>
         <source>Grupa o podanej nazwie już istnieje.</source>
         <translation>Группа с таким названием уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="96" />
-        <location filename="../src/contacts/ContactActions.cpp" line="200" />
+        <location filename="../src/contacts/ContactActions.cpp" line="96"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Ошибка при добавлении группы контактов.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="114" />
+        <location filename="../src/contacts/ContactActions.cpp" line="114"/>
         <source>Błąd przy próbie aktualizacji kontaktu.
 </source>
         <translation>Ошибка при обновлении контакта.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="122" />
+        <location filename="../src/contacts/ContactActions.cpp" line="122"/>
         <source>Błąd przy próbie dodania kontaktu.
 </source>
         <translation>Ошибка при добавлении контакта.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="135" />
+        <location filename="../src/contacts/ContactActions.cpp" line="135"/>
         <source>Błąd przy próbie usunięcia grupy dla kontaktów.
 </source>
         <translation>Ошибка при удалении группы контактов.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="167" />
+        <location filename="../src/contacts/ContactActions.cpp" line="167"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Не удалось удалить контакты</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="212" />
+        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -62,135 +104,135 @@ Kopiowanie przerwane.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="31" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="31"/>
         <source>Edytuj kontakt</source>
         <translation>Изменить контакт</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="32" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="32"/>
         <source>Podgląd rekordu bazy</source>
         <translation>Просмотр записи</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="33" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="33"/>
         <source>Dodaj kontakt</source>
         <translation>Добавить контакт</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="60" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="60"/>
         <source>Firma</source>
         <translation>Фирма</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="61" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Должность</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="62" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="63" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="63"/>
         <source>Imię</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="64"/>
         <source>Tel. praca</source>
         <translation>Раб. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="64" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="64"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="65"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="66"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="65" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="65"/>
         <source>Tel. dom</source>
         <translation>Дом. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="66" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="66"/>
         <source>Tel. kom.</source>
         <translation>Моб. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="67"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="67" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="67"/>
         <source>Napisz e-mail</source>
         <translation>Написать письмо</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="70"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="70" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="70"/>
         <source>Odwiedź stronę</source>
         <translation>Открыть сайт</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="73" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="73"/>
         <source>Adres</source>
         <translation>Адрес</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="74" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="74"/>
         <source>Miasto</source>
         <translation>Город</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="75" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="75"/>
         <source>Kod</source>
         <translation>Индекс</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="83" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="83"/>
         <source>Usuń grupę</source>
         <translation>Удалить группу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="89" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="89"/>
         <source>Grupa</source>
         <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="101" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="101"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="103" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="103"/>
         <source>Zatwierdź</source>
         <translation>Подтвердить</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="106" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="106"/>
         <source>Anuluj</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="142" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="142"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="143" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="143"/>
         <source>&lt;nowa grupa&gt;</source>
         <translation>&lt;новая группа&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TAddAForm.cpp" line="205" />
-        <location filename="../src/contacts/TAddAForm.cpp" line="219" />
+        <location filename="../src/contacts/TAddAForm.cpp" line="205"/>
+        <location filename="../src/contacts/TAddAForm.cpp" line="219"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
@@ -198,62 +240,62 @@ Kopiowanie przerwane.
 <context>
     <name>TFormDebug</name>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="27" />
+        <location filename="../src/app/TFormDebug.cpp" line="27"/>
         <source>Informacja</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="28" />
+        <location filename="../src/app/TFormDebug.cpp" line="28"/>
         <source>Błędy</source>
         <translation>Ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="41" />
+        <location filename="../src/app/TFormDebug.cpp" line="41"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="50" />
+        <location filename="../src/app/TFormDebug.cpp" line="50"/>
         <source>Informacje o programie</source>
         <translation>Информация о программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="57" />
+        <location filename="../src/app/TFormDebug.cpp" line="57"/>
         <source>Szukaj tekstu</source>
         <translation>Найти текст</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="59" />
+        <location filename="../src/app/TFormDebug.cpp" line="59"/>
         <source>Nagraj</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="60" />
+        <location filename="../src/app/TFormDebug.cpp" line="60"/>
         <source>Czyść</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="78" />
+        <location filename="../src/app/TFormDebug.cpp" line="78"/>
         <source>Nagrywaj logi</source>
         <translation>Записывать журнал</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="80" />
+        <location filename="../src/app/TFormDebug.cpp" line="80"/>
         <source>Włącz logowanie</source>
         <translation>Включить журнал</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="82" />
+        <location filename="../src/app/TFormDebug.cpp" line="82"/>
         <source>Włącz logowanie UDP</source>
         <translation>Включить журнал UDP</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="84" />
+        <location filename="../src/app/TFormDebug.cpp" line="84"/>
         <source>Włącz logowanie Voip</source>
         <translation>Включить журнал VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TFormDebug.cpp" line="103" />
+        <location filename="../src/app/TFormDebug.cpp" line="103"/>
         <source>Test komend CTI</source>
         <translation>Проверка команд CTI</translation>
     </message>
@@ -261,12 +303,12 @@ Kopiowanie przerwane.
 <context>
     <name>TFormTestCTICommands</name>
     <message>
-        <location filename="../src/link/TFormTestCTICommands.cpp" line="16" />
+        <location filename="../src/link/TFormTestCTICommands.cpp" line="16"/>
         <source>Wyślij</source>
         <translation>Отправить</translation>
     </message>
     <message>
-        <location filename="../src/link/TFormTestCTICommands.cpp" line="18" />
+        <location filename="../src/link/TFormTestCTICommands.cpp" line="18"/>
         <source>Test komend CTI</source>
         <translation>Проверка команд CTI</translation>
     </message>
@@ -274,643 +316,694 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="127" />
-        <location filename="../src/app/TOkno.cpp" line="143" />
-        <location filename="../src/app/TOkno.cpp" line="233" />
-        <location filename="../src/app/TOkno.cpp" line="395" />
-        <location filename="../src/app/TOkno.cpp" line="397" />
-        <location filename="../src/app/TOkno.cpp" line="533" />
-        <location filename="../src/app/TOkno.cpp" line="820" />
-        <location filename="../src/app/TOkno.cpp" line="838" />
-        <location filename="../src/app/TOkno.cpp" line="843" />
-        <location filename="../src/app/TOkno.cpp" line="850" />
-        <location filename="../src/app/TOkno.cpp" line="862" />
-        <location filename="../src/app/TOkno.cpp" line="881" />
-        <location filename="../src/app/TOkno.cpp" line="1118" />
-        <location filename="../src/app/TOkno.cpp" line="1170" />
-        <location filename="../src/app/TOkno.cpp" line="1228" />
-        <location filename="../src/link/CtiLink.cpp" line="191" />
-        <location filename="../src/link/LoginSession.cpp" line="114" />
-        <location filename="../src/link/LoginSession.cpp" line="251" />
+        <location filename="../src/app/TOkno.cpp" line="134"/>
+        <location filename="../src/app/TOkno.cpp" line="150"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
+        <location filename="../src/app/TOkno.cpp" line="404"/>
+        <location filename="../src/app/TOkno.cpp" line="406"/>
+        <location filename="../src/app/TOkno.cpp" line="542"/>
+        <location filename="../src/app/TOkno.cpp" line="839"/>
+        <location filename="../src/app/TOkno.cpp" line="857"/>
+        <location filename="../src/app/TOkno.cpp" line="862"/>
+        <location filename="../src/app/TOkno.cpp" line="869"/>
+        <location filename="../src/app/TOkno.cpp" line="881"/>
+        <location filename="../src/app/TOkno.cpp" line="900"/>
+        <location filename="../src/app/TOkno.cpp" line="1281"/>
+        <location filename="../src/app/TOkno.cpp" line="1333"/>
+        <location filename="../src/app/TOkno.cpp" line="1391"/>
+        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <location filename="../src/link/LoginSession.cpp" line="114"/>
+        <location filename="../src/link/LoginSession.cpp" line="251"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144" />
+        <location filename="../src/app/TOkno.cpp" line="151"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="213" />
+        <location filename="../src/app/TOkno.cpp" line="220"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="216" />
+        <location filename="../src/app/TOkno.cpp" line="223"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="217" />
+        <location filename="../src/app/TOkno.cpp" line="224"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="218" />
+        <location filename="../src/app/TOkno.cpp" line="225"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="246" />
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="250" />
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254" />
+        <location filename="../src/app/TOkno.cpp" line="261"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="270" />
-        <location filename="../src/link/CtiLink.cpp" line="35" />
-        <location filename="../src/link/CtiLink.cpp" line="211" />
-        <location filename="../src/link/CtiLink.cpp" line="238" />
-        <location filename="../src/link/CtiLink.cpp" line="261" />
+        <location filename="../src/app/TOkno.cpp" line="277"/>
+        <location filename="../src/link/CtiLink.cpp" line="35"/>
+        <location filename="../src/link/CtiLink.cpp" line="211"/>
+        <location filename="../src/link/CtiLink.cpp" line="238"/>
+        <location filename="../src/link/CtiLink.cpp" line="261"/>
         <source>Połącz</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="275" />
+        <location filename="../src/app/TOkno.cpp" line="282"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277" />
+        <location filename="../src/app/TOkno.cpp" line="284"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="323" />
+        <location filename="../src/app/TOkno.cpp" line="332"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="326" />
+        <location filename="../src/app/TOkno.cpp" line="335"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="339" />
+        <location filename="../src/app/TOkno.cpp" line="348"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="342" />
+        <location filename="../src/app/TOkno.cpp" line="351"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="345" />
+        <location filename="../src/app/TOkno.cpp" line="354"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349" />
+        <location filename="../src/app/TOkno.cpp" line="358"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="350" />
+        <location filename="../src/app/TOkno.cpp" line="359"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351" />
+        <location filename="../src/app/TOkno.cpp" line="360"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="352" />
+        <location filename="../src/app/TOkno.cpp" line="361"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="354" />
+        <location filename="../src/app/TOkno.cpp" line="363"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="356" />
+        <location filename="../src/app/TOkno.cpp" line="365"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="383" />
+        <location filename="../src/app/TOkno.cpp" line="392"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="384" />
+        <location filename="../src/app/TOkno.cpp" line="393"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="404" />
+        <location filename="../src/app/TOkno.cpp" line="413"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="405" />
+        <location filename="../src/app/TOkno.cpp" line="414"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="407" />
+        <location filename="../src/app/TOkno.cpp" line="416"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="654" />
+        <location filename="../src/app/TOkno.cpp" line="663"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="682" />
+        <location filename="../src/app/TOkno.cpp" line="691"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700" />
+        <location filename="../src/app/TOkno.cpp" line="709"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="701" />
+        <location filename="../src/app/TOkno.cpp" line="710"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="702" />
+        <location filename="../src/app/TOkno.cpp" line="711"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="713" />
+        <location filename="../src/app/TOkno.cpp" line="722"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="735" />
+        <location filename="../src/app/TOkno.cpp" line="744"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="737" />
+        <location filename="../src/app/TOkno.cpp" line="746"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="738" />
+        <location filename="../src/app/TOkno.cpp" line="747"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="739" />
+        <location filename="../src/app/TOkno.cpp" line="748"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="741" />
+        <location filename="../src/app/TOkno.cpp" line="750"/>
+        <location filename="../src/app/TOkno.cpp" line="760"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="746" />
+        <location filename="../src/app/TOkno.cpp" line="758"/>
+        <source>Zamów połączenie</source>
+        <translation>Заказать разговор</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="765"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751" />
+        <location filename="../src/app/TOkno.cpp" line="770"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="752" />
+        <location filename="../src/app/TOkno.cpp" line="771"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="757" />
+        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="820" />
+        <location filename="../src/app/TOkno.cpp" line="839"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="838" />
+        <location filename="../src/app/TOkno.cpp" line="857"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="843" />
+        <location filename="../src/app/TOkno.cpp" line="862"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="850" />
+        <location filename="../src/app/TOkno.cpp" line="869"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="856" />
+        <location filename="../src/app/TOkno.cpp" line="875"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="856" />
+        <location filename="../src/app/TOkno.cpp" line="875"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="873" />
+        <location filename="../src/app/TOkno.cpp" line="892"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="997" />
+        <location filename="../src/app/TOkno.cpp" line="983"/>
+        <source>Numer do wybrania</source>
+        <translation>Номер для набора</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="987"/>
+        <source>Wybierz</source>
+        <translation>Набрать</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="992"/>
+        <source>Klawiatura</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1025"/>
+        <source>Redial</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1029"/>
+        <source>Przełącz</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1030"/>
+        <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
+        <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1031"/>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1032"/>
+        <source>ON/OFF</source>
+        <translation>ВКЛ/ВЫКЛ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1097"/>
+        <source>Zadzwoń</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1160"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="999" />
+        <location filename="../src/app/TOkno.cpp" line="1162"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1119" />
-        <location filename="../src/link/LoginSession.cpp" line="115" />
+        <location filename="../src/app/TOkno.cpp" line="1282"/>
+        <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1145" />
+        <location filename="../src/app/TOkno.cpp" line="1308"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1145" />
+        <location filename="../src/app/TOkno.cpp" line="1308"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1170" />
+        <location filename="../src/app/TOkno.cpp" line="1333"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1181" />
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1181" />
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1229" />
+        <location filename="../src/app/TOkno.cpp" line="1392"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="168" />
+        <location filename="../src/link/CtiProtocol.cpp" line="168"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Ошибка отправки SMS: сервер не смог разобрать команду.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="107" />
-        <location filename="../src/link/CtiLink.cpp" line="124" />
-        <location filename="../src/link/CtiLink.cpp" line="347" />
+        <location filename="../src/link/CtiLink.cpp" line="107"/>
+        <location filename="../src/link/CtiLink.cpp" line="124"/>
+        <location filename="../src/link/CtiLink.cpp" line="347"/>
         <source>Rozłączanie...</source>
         <translation>Отключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="144" />
+        <location filename="../src/link/CtiLink.cpp" line="144"/>
         <source>Łączenie...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="191" />
-        <source>Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'</source>
+        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <source>Wypełnij pola Login oraz Hasło w zakładce &apos;Konfiguracja CTI&apos;</source>
         <translation>Заполните поля «Логин» и «Пароль» на вкладке «Настройка CTI»</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="207" />
-        <location filename="../src/link/CtiLink.cpp" line="232" />
+        <location filename="../src/link/CtiLink.cpp" line="207"/>
+        <location filename="../src/link/CtiLink.cpp" line="232"/>
         <source>Rozłączony</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="254" />
+        <location filename="../src/link/CtiLink.cpp" line="254"/>
         <source>Logowanie i inicjalizacja...</source>
         <translation>Вход и инициализация...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="260" />
+        <location filename="../src/link/CtiLink.cpp" line="260"/>
         <source>Rozlaczony</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="266" />
+        <location filename="../src/link/CtiLink.cpp" line="266"/>
         <source>Zalogowany</source>
         <translation>Вход выполнен</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="268" />
+        <location filename="../src/link/CtiLink.cpp" line="268"/>
         <source>Rozłącz</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="337" />
-        <location filename="../src/link/CtiLink.cpp" line="419" />
+        <location filename="../src/link/CtiLink.cpp" line="337"/>
+        <location filename="../src/link/CtiLink.cpp" line="419"/>
         <source>Niewłaściwa wersja klienta</source>
         <translation>Неверная версия клиента</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="338" />
-        <location filename="../src/link/CtiLink.cpp" line="419" />
+        <location filename="../src/link/CtiLink.cpp" line="338"/>
+        <location filename="../src/link/CtiLink.cpp" line="419"/>
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Ошибка входа. Неизвестный логин.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="339" />
-        <location filename="../src/link/CtiLink.cpp" line="420" />
+        <location filename="../src/link/CtiLink.cpp" line="339"/>
+        <location filename="../src/link/CtiLink.cpp" line="420"/>
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Ошибка входа. Неверный пароль.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="340" />
-        <location filename="../src/link/CtiLink.cpp" line="420" />
+        <location filename="../src/link/CtiLink.cpp" line="340"/>
+        <location filename="../src/link/CtiLink.cpp" line="420"/>
         <source>Nieznany błąd.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="346" />
+        <location filename="../src/link/CtiLink.cpp" line="346"/>
         <source>Błąd logowania</source>
         <translation>Ошибка входа</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425" />
+        <location filename="../src/link/CtiLink.cpp" line="425"/>
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>Нет UDP-связи с сервером.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425" />
+        <location filename="../src/link/CtiLink.cpp" line="425"/>
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Проверьте настройки соединения и брандмауэр.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="430" />
+        <location filename="../src/link/CtiLink.cpp" line="430"/>
         <source>Brak połączenia z serwerem bazy</source>
         <translation>Нет соединения с сервером базы данных</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="28" />
+        <location filename="../src/db/DbErrorText.cpp" line="28"/>
         <source>Sprawdź:
 </source>
         <translation>Проверьте:
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="30" />
+        <location filename="../src/db/DbErrorText.cpp" line="30"/>
         <source>- czy serwer Firebird jest włączony (ikonka w trayu lub widoczny na liście usług),
 </source>
         <translation>- запущен ли сервер Firebird (значок в трее или в списке служб),
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="37" />
+        <location filename="../src/db/DbErrorText.cpp" line="37"/>
         <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny
 </source>
         <translation>- верен ли IP-адрес сервера Firebird в настройках CTI-сервера
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="39" />
+        <location filename="../src/db/DbErrorText.cpp" line="39"/>
         <source>(nie wpisuj adresu localhost/127.0.0.1 jeżeli jakikolwiek klient pracuje na komputerze innym niż serwer),
 </source>
         <translation>(не указывайте localhost/127.0.0.1, если хотя бы один клиент работает на другом компьютере),
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="41" />
+        <location filename="../src/db/DbErrorText.cpp" line="41"/>
         <source>- czy połączenie nie jest blokowane przez firewall
 </source>
         <translation>- не блокирует ли соединение брандмауэр
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="42" />
-        <location filename="../src/db/DbErrorText.cpp" line="75" />
+        <location filename="../src/db/DbErrorText.cpp" line="42"/>
+        <location filename="../src/db/DbErrorText.cpp" line="75"/>
         <source>(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu).</source>
         <translation>(на сервере обязательно откройте порт 3050 в брандмауэре).</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="59" />
+        <location filename="../src/db/DbErrorText.cpp" line="59"/>
         <source>Nie można wykonać operacji ze względu na brak połączenia z bazą danych. </source>
         <translation>Невозможно выполнить операцию: нет соединения с базой данных. </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="63" />
+        <location filename="../src/db/DbErrorText.cpp" line="63"/>
         <source>Brak pliku bazy danych Firebird</source>
         <translation>Нет файла базы данных Firebird</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="65" />
+        <location filename="../src/db/DbErrorText.cpp" line="65"/>
         <source>Serwer bazy danych Firebird jest nieosiągnalny</source>
         <translation>Сервер базы данных Firebird недоступен</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="68" />
+        <location filename="../src/db/DbErrorText.cpp" line="68"/>
         <source>Niepoprawne hasło lub login do bazy Firebird</source>
         <translation>Неверный логин или пароль к базе Firebird</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="70" />
+        <location filename="../src/db/DbErrorText.cpp" line="70"/>
         <source>Nie udało się nawiązać połączenia z bazą Firebird.
 </source>
         <translation>Не удалось подключиться к базе Firebird.
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="72" />
+        <location filename="../src/db/DbErrorText.cpp" line="72"/>
         <source>- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,
 </source>
         <translation>- верен ли IP-адрес сервера Firebird в настройках CTI-сервера,
 </translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="74" />
+        <location filename="../src/db/DbErrorText.cpp" line="74"/>
         <source>- czy połączenie nie jest blokowane przez firewall</source>
         <translation>- не блокирует ли соединение брандмауэр</translation>
     </message>
     <message>
-        <location filename="../src/db/DbErrorText.cpp" line="78" />
+        <location filename="../src/db/DbErrorText.cpp" line="78"/>
         <source>Błąd operacji związanej z bazą Firebird.
 Kod błędu: %1, %2.</source>
         <translation>Ошибка операции с базой Firebird.
 Код ошибки: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="252" />
+        <location filename="../src/link/LoginSession.cpp" line="252"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Не удалось обновить описание пользователя
 </translation>
     </message>
     <message>
-        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55"/>
         <source>Numer</source>
         <translation>Номер</translation>
     </message>
     <message>
-        <location filename="../src/link/OwnPhonesModel.cpp" line="55" />
+        <location filename="../src/link/OwnPhonesModel.cpp" line="55"/>
         <source>Nazwa</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="253" />
+        <location filename="../src/telephony/CallEvents.cpp" line="268"/>
         <source>brak CLIP</source>
         <translation>нет CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="254" />
+        <location filename="../src/telephony/CallEvents.cpp" line="269"/>
         <source>Oczekuje: </source>
         <translation>Ожидает: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="260" />
+        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Вызов на городской линии</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="311" />
+        <location filename="../src/telephony/CallEvents.cpp" line="326"/>
         <source>UWAGA</source>
         <translation>ВНИМАНИЕ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="387" />
+        <location filename="../src/telephony/CallEvents.cpp" line="402"/>
         <source>Przekazał: </source>
         <translation>Переадресовал: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="459" />
-        <location filename="../src/telephony/CallEvents.cpp" line="556" />
+        <location filename="../src/telephony/CallEvents.cpp" line="474"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="571"/>
         <source>oczekujące</source>
         <translation>ожидающий</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="610" />
+        <location filename="../src/telephony/CallEvents.cpp" line="625"/>
         <source>NIEOBECNY</source>
         <translation>ОТСУТСТВУЕТ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="611" />
+        <location filename="../src/telephony/CallEvents.cpp" line="626"/>
         <source>OBECNY</source>
         <translation>ПРИСУТСТВУЕТ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="612" />
+        <location filename="../src/telephony/CallEvents.cpp" line="627"/>
         <source>WYJ. SŁUŻB.</source>
         <translation>В КОМАНДИРОВКЕ</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="60" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>Grupa</source>
         <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Firma</source>
         <translation>Фирма</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="61" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Должность</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="62" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Imię</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. praca</source>
         <translation>Раб. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="63" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. dom</source>
         <translation>Дом. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>Tel. kom.</source>
         <translation>Моб. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="64" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="65" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>Adres</source>
         <translation>Адрес</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Miasto</source>
         <translation>Город</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="66" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Kod</source>
         <translation>Индекс</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactListModel.cpp" line="70" />
+        <location filename="../src/contacts/ContactListModel.cpp" line="70"/>
         <source>Tel. dom.</source>
         <translation>Дом. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/NumberNames.cpp" line="15" />
+        <location filename="../src/contacts/NumberNames.cpp" line="15"/>
         <source>[nieznany]</source>
         <translation>[неизвестный]</translation>
     </message>
@@ -918,25 +1011,77 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TOpisForm</name>
     <message>
-        <location filename="../src/link/TOpisForm.cpp" line="12" />
+        <location filename="../src/link/TOpisForm.cpp" line="12"/>
         <source>Pokazuj opis innym użytkownikom</source>
         <translation>Показывать описание другим пользователям</translation>
     </message>
     <message>
-        <location filename="../src/link/TOpisForm.cpp" line="15" />
+        <location filename="../src/link/TOpisForm.cpp" line="15"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
 </context>
 <context>
+    <name>TWybieranieNumeru</name>
+    <message>
+        <location filename="../src/telephony/DialProcess.cpp" line="15"/>
+        <source>Proszę podnieść mikrotelefon </source>
+        <translation>Пожалуйста, поднимите трубку </translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/DialProcess.cpp" line="57"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="68"/>
+        <source>Wybieram numer. Proszę czekać...</source>
+        <translation>Набираю номер. Пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TWybieranieNumeru.cpp" line="27"/>
+        <source>Wybieranie numeru</source>
+        <translation>Набор номера</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TWybieranieNumeru.cpp" line="29"/>
+        <source>Wybierany numer</source>
+        <translation>Набираемый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TZamawianieNumeru</name>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="16"/>
+        <source>Zamawianie rozmowy</source>
+        <translation>Заказ разговора</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="18"/>
+        <source>Zamawiany numer</source>
+        <translation>Заказываемый номер</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="24"/>
+        <source>Czy zamówić tą rozmowę?</source>
+        <translation>Заказать этот разговор?</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="28"/>
+        <source>Zamów</source>
+        <translation>Заказать</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TfrmFindPhone</name>
     <message>
-        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15" />
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="15"/>
         <source>Znajdź telefon</source>
         <translation>Найти телефон</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18" />
+        <location filename="../src/contacts/TfrmFindPhone.cpp" line="18"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
@@ -944,69 +1089,69 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TfrmInstalator</name>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="33" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="33"/>
         <source>Nowy:</source>
         <translation>Новый:</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
         <source>Zapisz i zamknij</source>
         <translation>Сохранить и закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
         <source>Zapisz</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="40" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="40"/>
         <source>Instalator polecony dla klienta</source>
         <translation>Монтажник, рекомендованный клиенту</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="55" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="55"/>
         <source>Telefon klienta</source>
         <translation>Телефон клиента</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="56" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
         <source>Centrala</source>
         <translation>АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="57" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
         <source>Instalator</source>
         <translation>Монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="59" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="59"/>
         <source>Komentarz</source>
         <translation>Комментарий</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="84" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="84"/>
         <source>Inna centrala</source>
         <translation>Другая АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
-        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
-        <location filename="../src/app/TfrmInstalator.cpp" line="131" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="131"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
         <source>Wybierz instalatora z listy.</source>
         <translation>Выберите монтажника из списка.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
         <source>Wpisz nazwę nowego instalatora.</source>
         <translation>Введите название нового монтажника.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="125" />
+        <location filename="../src/app/TfrmInstalator.cpp" line="125"/>
         <source>Nowy: </source>
         <translation>Новый: </translation>
     </message>
@@ -1014,52 +1159,52 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TfrmPhoneBook</name>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Firma</source>
         <translation>Фирма</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Nazwisko</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Imię</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30" />
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Telefon</source>
         <translation>Телефон</translation>
     </message>

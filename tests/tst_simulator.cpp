@@ -15,7 +15,9 @@
 #include "link/UdpChannel.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
+#include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
+#include "telephony/DialProcess.h"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -90,6 +92,7 @@ private slots:
     void messageIsRelayed();
     void malformedClientsDoNotHurt();
     void incomingCallReachesTheCallPanel();
+    void dialledCallWaitsForTheHandset();
 
 private:
     std::unique_ptr<Client> connectClient(const QString &login, const QString &password = QStringLiteral("demo"));
@@ -271,6 +274,33 @@ void tst_Simulator::incomingCallReachesTheCallPanel()
     QTRY_VERIFY(!calls.ownPhoneOffHook());
     QTRY_COMPARE(jan->tree.image(0), CallEvents::kAnswered);
     QVERIFY(jan->tree.text(0).startsWith(QStringLiteral("0226543210, ")));
+}
+
+void tst_Simulator::dialledCallWaitsForTheHandset()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    std::vector<S_USER> users;
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users);
+    CallControl control(*jan->link, calls, *jan->phones);
+    auto anna = connectClient(QStringLiteral("anna"));
+    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
+    QTRY_VERIFY(calls.autoDial());
+    const QString own = jan->phones->currentNumber();
+    QVERIFY(!own.isEmpty());
+
+    control.dial(QStringLiteral("102"), QStringLiteral("Nowak Anna"));
+    QPointer<DialProcess> process = control.dialling();
+    QVERIFY(process);
+    process->setIntervals(40, 5000);
+    process->activate();
+    QTest::qWait(200);
+    QVERIFY(!process->sent()); // the handset is still down
+
+    // The user lifts the handset (the simulator's control channel): WN goes out.
+    QVERIFY(m_simulator->execute({"offhook", own}).isEmpty());
+    QTRY_VERIFY(process && process->sent());
+    QTRY_VERIFY(anna->sawTcp("DW:" + own.toLatin1() + "&102&"));
 }
 
 QTEST_GUILESS_MAIN(tst_Simulator)

@@ -48,8 +48,13 @@ INI
 fi
 export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
 
+# The simulator's control lines come through a named pipe, so that one can lift a
+# telephone from another terminal: echo "offhook 101" > build/demo/simulator.in
+CONTROL="$DEMO_DIR/simulator.in"
+rm -f "$CONTROL"
+mkfifo "$CONTROL"
 "$BUILD/ostrel-ctisim" --port "$PORT" --db "$DB" --scenario "$ROOT/tools/simulator/demo.scenario" \
-  > "$DEMO_DIR/logs/simulator.log" 2>&1 < /dev/null &
+  > "$DEMO_DIR/logs/simulator.log" 2>&1 <> "$CONTROL" &
 SIM=$!
 CLIENT=""
 stop() { kill $SIM $CLIENT 2>/dev/null || true; }
@@ -58,6 +63,7 @@ trap 'stop; exit 130' INT TERM
 sleep 0.5
 
 echo "demo: CTI server simulator on 127.0.0.1:$PORT (log: $DEMO_DIR/logs/simulator.log)"
+echo "demo: simulator control lines: echo \"offhook 101\" > $CONTROL"
 echo "demo: client logged in as jan / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
 cd "$DEMO_DIR/logs"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
