@@ -23,6 +23,11 @@ CallControl::CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPh
         m_calls.setPanelMode(CallEvents::PanelMode::CallInformation);
     });
     connect(&m_calls, &CallEvents::numberFieldCleared, this, [this] { setNumberText(QString()); });
+    // Call information hides the field, and with it its inactivity timer.
+    connect(&m_calls, &CallEvents::panelChanged, this, [this] {
+        if (m_calls.panel().mode == CallEvents::PanelMode::CallInformation)
+            m_inactivity.stop();
+    });
     connect(&m_calls, &CallEvents::onOffKeyReleased, this, [this] {
         m_onOffKeyDown = false;
         emit onOffKeyChanged(false);
