@@ -4,43 +4,77 @@
 <context>
     <name>CallControl</name>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="115"/>
+        <location filename="../src/telephony/CallControl.cpp" line="120"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="116"/>
+        <location filename="../src/telephony/CallControl.cpp" line="121"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="117"/>
+        <location filename="../src/telephony/CallControl.cpp" line="122"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI.</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору сервера CTI.</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="193"/>
+        <location filename="../src/telephony/CallControl.cpp" line="198"/>
         <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
         <translation>Поднимите трубку и нажмите «Заказать»</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="201"/>
+        <location filename="../src/telephony/CallControl.cpp" line="206"/>
         <source>Zamów numer. Proszę czekać...</source>
         <translation>Заказ номера. Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="320"/>
+        <location filename="../src/telephony/CallControl.cpp" line="325"/>
         <source>POWRÓT Z HOLD</source>
         <translation>ВОЗВРАТ С УДЕРЖАНИЯ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="337"/>
+        <location filename="../src/telephony/CallControl.cpp" line="342"/>
         <source>REDIAL MIEJSKI</source>
         <translation>ПОВТОР ГОРОДСКОГО</translation>
+    </message>
+</context>
+<context>
+    <name>CallerIdentifier</name>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="40"/>
+        <source>powrót z HOLD</source>
+        <translation>возврат с удержания</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="46"/>
+        <source>numer nieznany (brak CLIP)</source>
+        <translation>неизвестный номер (нет CLIP)</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <source>Przekazuje: </source>
+        <translation>Переводит: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <source>Przekazał: </source>
+        <translation>Перевёл: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="93"/>
+        <source>[nieznany]</source>
+        <translation>[неизвестный]</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="150"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="152"/>
+        <source>OFFLINE od </source>
+        <translation>OFFLINE с </translation>
     </message>
 </context>
 <context>
@@ -316,21 +350,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="134"/>
-        <location filename="../src/app/TOkno.cpp" line="150"/>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
-        <location filename="../src/app/TOkno.cpp" line="404"/>
-        <location filename="../src/app/TOkno.cpp" line="406"/>
-        <location filename="../src/app/TOkno.cpp" line="542"/>
-        <location filename="../src/app/TOkno.cpp" line="839"/>
-        <location filename="../src/app/TOkno.cpp" line="857"/>
-        <location filename="../src/app/TOkno.cpp" line="862"/>
-        <location filename="../src/app/TOkno.cpp" line="869"/>
-        <location filename="../src/app/TOkno.cpp" line="881"/>
-        <location filename="../src/app/TOkno.cpp" line="900"/>
-        <location filename="../src/app/TOkno.cpp" line="1281"/>
-        <location filename="../src/app/TOkno.cpp" line="1333"/>
-        <location filename="../src/app/TOkno.cpp" line="1391"/>
+        <location filename="../src/app/TOkno.cpp" line="135"/>
+        <location filename="../src/app/TOkno.cpp" line="151"/>
+        <location filename="../src/app/TOkno.cpp" line="241"/>
+        <location filename="../src/app/TOkno.cpp" line="405"/>
+        <location filename="../src/app/TOkno.cpp" line="407"/>
+        <location filename="../src/app/TOkno.cpp" line="551"/>
+        <location filename="../src/app/TOkno.cpp" line="848"/>
+        <location filename="../src/app/TOkno.cpp" line="866"/>
+        <location filename="../src/app/TOkno.cpp" line="871"/>
+        <location filename="../src/app/TOkno.cpp" line="878"/>
+        <location filename="../src/app/TOkno.cpp" line="890"/>
+        <location filename="../src/app/TOkno.cpp" line="909"/>
+        <location filename="../src/app/TOkno.cpp" line="1292"/>
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
+        <location filename="../src/app/TOkno.cpp" line="1402"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -338,47 +372,47 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="151"/>
+        <location filename="../src/app/TOkno.cpp" line="152"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="220"/>
+        <location filename="../src/app/TOkno.cpp" line="221"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="223"/>
+        <location filename="../src/app/TOkno.cpp" line="224"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224"/>
+        <location filename="../src/app/TOkno.cpp" line="225"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="225"/>
+        <location filename="../src/app/TOkno.cpp" line="226"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="261"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="277"/>
+        <location filename="../src/app/TOkno.cpp" line="278"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -387,268 +421,268 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="282"/>
+        <location filename="../src/app/TOkno.cpp" line="283"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="284"/>
+        <location filename="../src/app/TOkno.cpp" line="285"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="332"/>
+        <location filename="../src/app/TOkno.cpp" line="333"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="335"/>
+        <location filename="../src/app/TOkno.cpp" line="336"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="348"/>
+        <location filename="../src/app/TOkno.cpp" line="349"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351"/>
+        <location filename="../src/app/TOkno.cpp" line="352"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="354"/>
+        <location filename="../src/app/TOkno.cpp" line="355"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="358"/>
+        <location filename="../src/app/TOkno.cpp" line="359"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="359"/>
+        <location filename="../src/app/TOkno.cpp" line="360"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="360"/>
+        <location filename="../src/app/TOkno.cpp" line="361"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="361"/>
+        <location filename="../src/app/TOkno.cpp" line="362"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="363"/>
+        <location filename="../src/app/TOkno.cpp" line="364"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="365"/>
+        <location filename="../src/app/TOkno.cpp" line="366"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="392"/>
+        <location filename="../src/app/TOkno.cpp" line="393"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="393"/>
+        <location filename="../src/app/TOkno.cpp" line="394"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="413"/>
+        <location filename="../src/app/TOkno.cpp" line="414"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="414"/>
+        <location filename="../src/app/TOkno.cpp" line="415"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="416"/>
+        <location filename="../src/app/TOkno.cpp" line="417"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="663"/>
+        <location filename="../src/app/TOkno.cpp" line="672"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="691"/>
+        <location filename="../src/app/TOkno.cpp" line="700"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="709"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="710"/>
+        <location filename="../src/app/TOkno.cpp" line="719"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="711"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="722"/>
+        <location filename="../src/app/TOkno.cpp" line="731"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="744"/>
+        <location filename="../src/app/TOkno.cpp" line="753"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="746"/>
+        <location filename="../src/app/TOkno.cpp" line="755"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="747"/>
+        <location filename="../src/app/TOkno.cpp" line="756"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="748"/>
+        <location filename="../src/app/TOkno.cpp" line="757"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750"/>
-        <location filename="../src/app/TOkno.cpp" line="760"/>
+        <location filename="../src/app/TOkno.cpp" line="759"/>
+        <location filename="../src/app/TOkno.cpp" line="769"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="758"/>
+        <location filename="../src/app/TOkno.cpp" line="767"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="765"/>
+        <location filename="../src/app/TOkno.cpp" line="774"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="770"/>
+        <location filename="../src/app/TOkno.cpp" line="779"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="771"/>
+        <location filename="../src/app/TOkno.cpp" line="780"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="776"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="839"/>
+        <location filename="../src/app/TOkno.cpp" line="848"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="857"/>
+        <location filename="../src/app/TOkno.cpp" line="866"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="862"/>
+        <location filename="../src/app/TOkno.cpp" line="871"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="869"/>
+        <location filename="../src/app/TOkno.cpp" line="878"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="875"/>
+        <location filename="../src/app/TOkno.cpp" line="884"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="875"/>
+        <location filename="../src/app/TOkno.cpp" line="884"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="892"/>
+        <location filename="../src/app/TOkno.cpp" line="901"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="983"/>
+        <location filename="../src/app/TOkno.cpp" line="994"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="987"/>
+        <location filename="../src/app/TOkno.cpp" line="998"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="992"/>
+        <location filename="../src/app/TOkno.cpp" line="1003"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1025"/>
+        <location filename="../src/app/TOkno.cpp" line="1036"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1029"/>
+        <location filename="../src/app/TOkno.cpp" line="1040"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1030"/>
+        <location filename="../src/app/TOkno.cpp" line="1041"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1031"/>
+        <location filename="../src/app/TOkno.cpp" line="1042"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1032"/>
+        <location filename="../src/app/TOkno.cpp" line="1043"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1097"/>
+        <location filename="../src/app/TOkno.cpp" line="1108"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1160"/>
+        <location filename="../src/app/TOkno.cpp" line="1171"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1162"/>
+        <location filename="../src/app/TOkno.cpp" line="1173"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1282"/>
+        <location filename="../src/app/TOkno.cpp" line="1293"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -656,32 +690,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1308"/>
+        <location filename="../src/app/TOkno.cpp" line="1319"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1308"/>
+        <location filename="../src/app/TOkno.cpp" line="1319"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1333"/>
+        <location filename="../src/app/TOkno.cpp" line="1344"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1344"/>
+        <location filename="../src/app/TOkno.cpp" line="1355"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1344"/>
+        <location filename="../src/app/TOkno.cpp" line="1355"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1392"/>
+        <location filename="../src/app/TOkno.cpp" line="1403"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

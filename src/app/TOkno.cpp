@@ -28,6 +28,7 @@
 #include "contacts/TAddAForm.h"
 #include "contacts/TfrmPhoneBook.h"
 #include "contacts/NumberNames.h"
+#include "notify/CallerIdentifier.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"
@@ -477,12 +478,20 @@ void TOkno::wireLink()
         LoadPrivateBase();
     });
     // Until caller identification arrives: the number, its name and the own telephone.
-    m_calls->hooks.identify = [this](CallInfo &info, const QString &number, const QString &own, const QString &) {
-        info.clear();
-        info[CallInfo::Number] = number;
-        info[CallInfo::Name] = m_numberNames->NameOfNumber(number);
-        if (m_ownPhones->count() >= 2)
-            info[CallInfo::OwnNumber] = own;
+    m_identifier = new CallerIdentifier(m_ownBase, m_centralBase, m_calls->table(), this);
+    m_identifier->sources.loadBase = [this](ContactBase &base) {
+        &base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase();
+    };
+    m_identifier->sources.userNameOfNumber = [this](const QString &number) {
+        return m_calls->hooks.userNameOfNumber ? m_calls->hooks.userNameOfNumber(number) : QString();
+    };
+    m_calls->hooks.identify = [this](CallInfo &info, const QString &number, const QString &own, const QString &referrer) {
+        bool newCall = m_calls->newCallFlag();
+        const CallerIdentifier::Offer offer =
+            m_identifier->identify(info, number, own, referrer, newCall, m_calls->direction());
+        if (!newCall)
+            m_calls->clearNewCallFlag();
+        m_dopiszObraz->setEnabled(offer.addToDatabase);
     };
     connect(m_login.get(), &LoginSession::dialRequested, this, &TOkno::dialRequested);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
@@ -962,8 +971,10 @@ void TOkno::refreshCallPanel()
     };
     show(m_lblNumer, info[CallInfo::Number], information && panel.numberVisible);
     show(m_lblNazwaClip, info[CallInfo::Name], information && panel.nameVisible);
+    // The own telephone only matters to a user with two or more of them.
+    const bool showOwn = m_ownPhones->count() >= 2 && !m_calls->options.voipMode;
     show(m_lblWlasny, info[CallInfo::OwnNumber].isEmpty() ? QString() : QStringLiteral("-> ") + info[CallInfo::OwnNumber],
-         information);
+         information && showOwn);
     show(m_lblLinia, info[CallInfo::Line], information && panel.lineVisible);
     show(m_lblAdres, info.address(), information);
     show(m_lblOpis, info.descriptionLabel(), information);

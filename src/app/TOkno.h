@@ -20,6 +20,7 @@ class TfrmPhoneBook;
 class NumberNames;
 class QTableView;
 class CallControl;
+class CallerIdentifier;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -220,6 +221,7 @@ private:
     std::vector<S_USER> m_users;
     std::unique_ptr<CallEvents> m_calls;
     std::unique_ptr<CallControl> m_callControl;
+    CallerIdentifier *m_identifier = nullptr;
     ContactBase m_centralBase{QStringLiteral("0")};
     ContactBase m_ownBase;
     std::unique_ptr<NumberNames> m_numberNames;
