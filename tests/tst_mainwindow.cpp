@@ -11,7 +11,9 @@
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
+#include "notify/TfrmTrayPager.h"
 #include "telephony/CallControl.h"
+#include "telephony/CallEvents.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -226,10 +228,16 @@ void tst_MainWindow::callPanelShowsTheRingingCall()
     QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
     m_okno->link().showLoggedIn();
     m_okno->ownPhones().setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
+    m_okno->calls().options.pagerEnabled = true;
     m_peer.clearReceived();
     m_peer.send("!DM&3&0226543210&201&\r\n");
     QVERIFY(m_peer.waitForReceived(9));
     QCOMPARE(m_peer.received(), QByteArray("RECEIVEOK"));
+    // Nobody known: the pager and the panel say so.
+    QVERIFY(m_okno->pager()->isVisible());
+    QCOMPARE(m_okno->pager()->numberLabel()->text(), QStringLiteral("0226543210"));
+    QCOMPARE(m_okno->pager()->descriptionLabel()->text(), QStringLiteral("[nieznany]"));
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNazwaClip"))->text(), QStringLiteral("[nieznany]"));
     QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNumer"))->text(), QStringLiteral("0226543210"));
     QVERIFY(!m_okno->panelLabel(QStringLiteral("lblNumer"))->isHidden());
     QCOMPARE(m_okno->panelLabel(QStringLiteral("lblLinia"))->text(), QStringLiteral("3"));

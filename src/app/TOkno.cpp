@@ -29,6 +29,7 @@
 #include "contacts/TfrmPhoneBook.h"
 #include "contacts/NumberNames.h"
 #include "notify/CallerIdentifier.h"
+#include "notify/TfrmTrayPager.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"
@@ -485,6 +486,14 @@ void TOkno::wireLink()
     m_identifier->sources.userNameOfNumber = [this](const QString &number) {
         return m_calls->hooks.userNameOfNumber ? m_calls->hooks.userNameOfNumber(number) : QString();
     };
+    m_pagerOwner = std::make_unique<TfrmTrayPager>(*m_settings);
+    m_pager = m_pagerOwner.get();
+    connect(m_identifier, &CallerIdentifier::pagerUpdate, this, [this](const QString &number, const QString &text) {
+        if (m_calls->options.pagerEnabled)
+            m_pager->showCall(number, text);
+    });
+    connect(m_calls.get(), &CallEvents::pagerRequested, m_pager, &TfrmTrayPager::showCall);
+    connect(m_calls.get(), &CallEvents::pagerCloseTimerRestart, m_pager, &TfrmTrayPager::restartClosing);
     m_calls->hooks.identify = [this](CallInfo &info, const QString &number, const QString &own, const QString &referrer) {
         bool newCall = m_calls->newCallFlag();
         const CallerIdentifier::Offer offer =

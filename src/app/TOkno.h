@@ -21,6 +21,7 @@ class NumberNames;
 class QTableView;
 class CallControl;
 class CallerIdentifier;
+class TfrmTrayPager;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -78,6 +79,7 @@ public:
     QWidget *keypad() const { return m_keypad; }
     QWidget *diallingWindow() const;
     QWidget *orderWindow() const { return m_orderWindow; }
+    TfrmTrayPager *pager() const { return m_pager; }
     std::vector<S_USER> &users() { return m_users; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
@@ -222,6 +224,9 @@ private:
     std::unique_ptr<CallEvents> m_calls;
     std::unique_ptr<CallControl> m_callControl;
     CallerIdentifier *m_identifier = nullptr;
+    // Top-level for the whole run; deleted with the window.
+    std::unique_ptr<TfrmTrayPager> m_pagerOwner;
+    TfrmTrayPager *m_pager = nullptr;
     ContactBase m_centralBase{QStringLiteral("0")};
     ContactBase m_ownBase;
     std::unique_ptr<NumberNames> m_numberNames;

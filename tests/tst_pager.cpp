@@ -1,0 +1,138 @@
+// The pager: where it appears, how long it stays, and where a drag leaves it.
+
+#include "app/RegistryToolbox.h"
+#include "notify/TfrmTrayPager.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Pager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void startPosition_data();
+    void startPosition();
+    void hideTimeField_data();
+    void hideTimeField();
+    void showingStopsTheClosingTimer();
+    void dragStoresThePosition();
+
+private:
+    QTemporaryDir m_dir;
+    QSize m_screen;
+};
+
+void tst_Pager::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("OSTREL_SETTINGS_DIR", m_dir.path().toLocal8Bit());
+    m_screen = QGuiApplication::primaryScreen()->geometry().size();
+}
+
+void tst_Pager::init()
+{
+    QFile::remove(RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::CurrentUser));
+}
+
+void tst_Pager::startPosition_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("inside") << QPoint(100, 200) << true;
+    QTest::newRow("top below 0") << QPoint(100, -1) << false;
+    QTest::newRow("top past the screen") << QPoint(100, 10000) << false;
+    QTest::newRow("left below 0") << QPoint(-5, 200) << false;
+    QTest::newRow("left past the screen") << QPoint(10000, 200) << false;
+}
+
+void tst_Pager::startPosition()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(bool, kept);
+    {
+        RegistryToolbox settings;
+        settings.writeInteger(QStringLiteral("TrayPagerPosLeft"), stored.x());
+        settings.writeInteger(QStringLiteral("TrayPagerPosTop"), stored.y());
+    }
+    RegistryToolbox settings;
+    TfrmTrayPager pager(settings);
+    const QPoint expected = kept ? stored : QPoint(m_screen.width() - 280, m_screen.height() - 100);
+    QCOMPARE(pager.storedPosition(), expected);
+}
+
+void tst_Pager::hideTimeField_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("0 read as 1") << 0 << 1000;
+    QTest::newRow("7 seconds") << 7 << 7000;
+}
+
+void tst_Pager::hideTimeField()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, stored);
+    RegistryToolbox settings;
+    TfrmTrayPager pager(settings);
+    QCOMPARE(pager.closingTimer().interval(), 5100); // default TrayHideTime 5000 + 100
+    pager.setHideTimeSeconds(seconds);
+    QCOMPARE(pager.hideTimeMs(), stored);
+    QCOMPARE(pager.closingTimer().interval(), stored + 100);
+    QCOMPARE(RegistryToolbox().readInteger(QStringLiteral("TrayHideTime"), -1), stored);
+}
+
+void tst_Pager::showingStopsTheClosingTimer()
+{
+    RegistryToolbox settings;
+    TfrmTrayPager pager(settings);
+    QVERIFY(pager.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(pager.testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(pager.size(), QSize(TfrmTrayPager::kWidth, TfrmTrayPager::kHeight));
+
+    pager.restartClosing();
+    pager.showCall(QStringLiteral("0221234567"), QStringLiteral("Kowalski Jan"));
+    QVERIFY(pager.isVisible());
+    QVERIFY(!pager.closingTimer().isActive()); // a ringing call keeps it up
+    QCOMPARE(pager.numberLabel()->text(), QStringLiteral("0221234567"));
+    QCOMPARE(pager.descriptionLabel()->text(), QStringLiteral("Kowalski Jan"));
+
+    pager.closingTimer().setInterval(20);
+    pager.restartClosing();
+    QTRY_VERIFY(!pager.isVisible());
+}
+
+void tst_Pager::dragStoresThePosition()
+{
+    RegistryToolbox settings;
+    TfrmTrayPager pager(settings);
+    pager.showCall(QStringLiteral("101"), QString());
+    QSignalSpy stored(&pager, &TfrmTrayPager::positionStored);
+    const QPoint start = pager.pos();
+    const QPoint press(20, 20);
+    QTest::mousePress(&pager, Qt::LeftButton, {}, press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(press - QPoint(30, 40)), pager.mapToGlobal(QPointF(press - QPoint(30, 40))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&pager, &move);
+    QTest::mouseRelease(&pager, Qt::LeftButton, {}, press - QPoint(30, 40));
+    QCOMPARE(pager.pos(), start - QPoint(30, 40));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(RegistryToolbox().readInteger(QStringLiteral("TrayPagerPosLeft"), -1), start.x() - 30);
+    QCOMPARE(RegistryToolbox().readInteger(QStringLiteral("TrayPagerPosTop"), -1), start.y() - 40);
+
+    // Never past the screen's edges.
+    QTest::mousePress(&pager, Qt::LeftButton, {}, press);
+    QMouseEvent far(QEvent::MouseMove, QPointF(press + QPoint(100000, 100000)),
+                    pager.mapToGlobal(QPointF(press + QPoint(100000, 100000))), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(&pager, &far);
+    QCOMPARE(pager.pos(), QPoint(m_screen.width() - pager.width(), m_screen.height() - pager.height()));
+}
+
+QTEST_MAIN(tst_Pager)
+#include "tst_pager.moc"
