@@ -335,6 +335,29 @@ Kopiowanie przerwane.
     </message>
 </context>
 <context>
+    <name>TFormMaxMsgWindows</name>
+    <message>
+        <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="11"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="18"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="26"/>
+        <source>Otwarto maksymalną liczbę </source>
+        <translation>Открыто максимальное число </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="26"/>
+        <source> wiadomości.</source>
+        <translation> сообщений.</translation>
+    </message>
+</context>
+<context>
     <name>TFormTestCTICommands</name>
     <message>
         <location filename="../src/link/TFormTestCTICommands.cpp" line="16"/>
@@ -350,21 +373,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="135"/>
-        <location filename="../src/app/TOkno.cpp" line="151"/>
-        <location filename="../src/app/TOkno.cpp" line="241"/>
-        <location filename="../src/app/TOkno.cpp" line="405"/>
-        <location filename="../src/app/TOkno.cpp" line="407"/>
-        <location filename="../src/app/TOkno.cpp" line="551"/>
-        <location filename="../src/app/TOkno.cpp" line="848"/>
-        <location filename="../src/app/TOkno.cpp" line="866"/>
-        <location filename="../src/app/TOkno.cpp" line="871"/>
-        <location filename="../src/app/TOkno.cpp" line="878"/>
-        <location filename="../src/app/TOkno.cpp" line="890"/>
-        <location filename="../src/app/TOkno.cpp" line="909"/>
-        <location filename="../src/app/TOkno.cpp" line="1292"/>
-        <location filename="../src/app/TOkno.cpp" line="1344"/>
-        <location filename="../src/app/TOkno.cpp" line="1402"/>
+        <location filename="../src/app/TOkno.cpp" line="138"/>
+        <location filename="../src/app/TOkno.cpp" line="154"/>
+        <location filename="../src/app/TOkno.cpp" line="245"/>
+        <location filename="../src/app/TOkno.cpp" line="409"/>
+        <location filename="../src/app/TOkno.cpp" line="411"/>
+        <location filename="../src/app/TOkno.cpp" line="563"/>
+        <location filename="../src/app/TOkno.cpp" line="864"/>
+        <location filename="../src/app/TOkno.cpp" line="882"/>
+        <location filename="../src/app/TOkno.cpp" line="887"/>
+        <location filename="../src/app/TOkno.cpp" line="894"/>
+        <location filename="../src/app/TOkno.cpp" line="906"/>
+        <location filename="../src/app/TOkno.cpp" line="925"/>
+        <location filename="../src/app/TOkno.cpp" line="1353"/>
+        <location filename="../src/app/TOkno.cpp" line="1405"/>
+        <location filename="../src/app/TOkno.cpp" line="1463"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -372,47 +395,52 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="152"/>
+        <location filename="../src/app/TOkno.cpp" line="155"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="221"/>
+        <location filename="../src/app/TOkno.cpp" line="224"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224"/>
+        <location filename="../src/app/TOkno.cpp" line="227"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="225"/>
+        <location filename="../src/app/TOkno.cpp" line="228"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="226"/>
+        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <source>Powiadomienia</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/TOkno.cpp" line="266"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="278"/>
+        <location filename="../src/app/TOkno.cpp" line="282"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -421,268 +449,283 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="283"/>
+        <location filename="../src/app/TOkno.cpp" line="287"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="285"/>
+        <location filename="../src/app/TOkno.cpp" line="289"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="333"/>
+        <location filename="../src/app/TOkno.cpp" line="337"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="336"/>
+        <location filename="../src/app/TOkno.cpp" line="340"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349"/>
+        <location filename="../src/app/TOkno.cpp" line="353"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="352"/>
+        <location filename="../src/app/TOkno.cpp" line="356"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="355"/>
+        <location filename="../src/app/TOkno.cpp" line="359"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="359"/>
+        <location filename="../src/app/TOkno.cpp" line="363"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="360"/>
+        <location filename="../src/app/TOkno.cpp" line="364"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="361"/>
+        <location filename="../src/app/TOkno.cpp" line="365"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="362"/>
+        <location filename="../src/app/TOkno.cpp" line="366"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="364"/>
+        <location filename="../src/app/TOkno.cpp" line="368"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="366"/>
+        <location filename="../src/app/TOkno.cpp" line="370"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="393"/>
+        <location filename="../src/app/TOkno.cpp" line="397"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="394"/>
+        <location filename="../src/app/TOkno.cpp" line="398"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="414"/>
+        <location filename="../src/app/TOkno.cpp" line="418"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="415"/>
+        <location filename="../src/app/TOkno.cpp" line="419"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="417"/>
+        <location filename="../src/app/TOkno.cpp" line="421"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="672"/>
+        <location filename="../src/app/TOkno.cpp" line="688"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700"/>
+        <location filename="../src/app/TOkno.cpp" line="716"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="734"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="719"/>
+        <location filename="../src/app/TOkno.cpp" line="735"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="720"/>
+        <location filename="../src/app/TOkno.cpp" line="736"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="731"/>
+        <location filename="../src/app/TOkno.cpp" line="747"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="753"/>
+        <location filename="../src/app/TOkno.cpp" line="769"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="755"/>
+        <location filename="../src/app/TOkno.cpp" line="771"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="756"/>
+        <location filename="../src/app/TOkno.cpp" line="772"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="757"/>
+        <location filename="../src/app/TOkno.cpp" line="773"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="759"/>
-        <location filename="../src/app/TOkno.cpp" line="769"/>
+        <location filename="../src/app/TOkno.cpp" line="775"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="767"/>
+        <location filename="../src/app/TOkno.cpp" line="783"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="774"/>
+        <location filename="../src/app/TOkno.cpp" line="790"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="779"/>
+        <location filename="../src/app/TOkno.cpp" line="795"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="780"/>
+        <location filename="../src/app/TOkno.cpp" line="796"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="801"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="848"/>
+        <location filename="../src/app/TOkno.cpp" line="864"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="866"/>
+        <location filename="../src/app/TOkno.cpp" line="882"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="871"/>
+        <location filename="../src/app/TOkno.cpp" line="887"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="878"/>
+        <location filename="../src/app/TOkno.cpp" line="894"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="884"/>
+        <location filename="../src/app/TOkno.cpp" line="900"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="884"/>
+        <location filename="../src/app/TOkno.cpp" line="900"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="901"/>
+        <location filename="../src/app/TOkno.cpp" line="917"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="994"/>
+        <location filename="../src/app/TOkno.cpp" line="1007"/>
+        <source>Pokaż przy połączeniu przychodzącym</source>
+        <translation>Показывать при входящем звонке</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1009"/>
+        <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
+        <translation>Скрывать по времени и при пропущенном звонке</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1017"/>
+        <source>Czas wyświetlania (s)</source>
+        <translation>Время показа (с)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1055"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="998"/>
+        <location filename="../src/app/TOkno.cpp" line="1059"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1003"/>
+        <location filename="../src/app/TOkno.cpp" line="1064"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1036"/>
+        <location filename="../src/app/TOkno.cpp" line="1097"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1040"/>
+        <location filename="../src/app/TOkno.cpp" line="1101"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1041"/>
+        <location filename="../src/app/TOkno.cpp" line="1102"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1042"/>
+        <location filename="../src/app/TOkno.cpp" line="1103"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1043"/>
+        <location filename="../src/app/TOkno.cpp" line="1104"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1108"/>
+        <location filename="../src/app/TOkno.cpp" line="1169"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1171"/>
+        <location filename="../src/app/TOkno.cpp" line="1232"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1173"/>
+        <location filename="../src/app/TOkno.cpp" line="1234"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1293"/>
+        <location filename="../src/app/TOkno.cpp" line="1354"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -690,32 +733,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1319"/>
+        <location filename="../src/app/TOkno.cpp" line="1380"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1319"/>
+        <location filename="../src/app/TOkno.cpp" line="1380"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1344"/>
+        <location filename="../src/app/TOkno.cpp" line="1405"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1355"/>
+        <location filename="../src/app/TOkno.cpp" line="1416"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1355"/>
+        <location filename="../src/app/TOkno.cpp" line="1416"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1403"/>
+        <location filename="../src/app/TOkno.cpp" line="1464"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

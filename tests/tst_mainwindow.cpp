@@ -45,6 +45,7 @@ private slots:
     void callPanelShowsTheRingingCall();
     void numberFieldDialsThroughTheDiallingWindow();
     void orderWindowSendsTheOrder();
+    void pagerOptions();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -321,6 +322,35 @@ void tst_MainWindow::orderWindowSendsTheOrder()
     QVERIFY(m_peer.waitForReceived(20));
     QCOMPARE(m_peer.received(), QByteArray("!ZP&201&0221234567\r\n"));
     QTRY_VERIFY(window.isNull());
+}
+
+void tst_MainWindow::pagerOptions()
+{
+    QCheckBox *pager = m_okno->pagerOption();
+    QCheckBox *hide = m_okno->hideAtUnansweredOption();
+    QLineEdit *time = m_okno->pagerTimeField();
+    QVERIFY(!pager->isChecked()); // off by default: both options disabled
+    QVERIFY(!hide->isEnabled());
+    QVERIFY(!time->isEnabled());
+    QCOMPARE(time->text(), QStringLiteral("5"));
+
+    pager->setChecked(true);
+    QVERIFY(m_okno->calls().options.pagerEnabled);
+    QVERIFY(hide->isEnabled());
+    hide->setChecked(true);
+    QVERIFY(m_okno->calls().options.hideTrayAtUnanswered);
+    time->setText(QStringLiteral("0"));
+    QTest::keyClick(time, Qt::Key_Return);
+    QCOMPARE(time->text(), QStringLiteral("1"));
+    QCOMPARE(m_okno->pager()->closingTimer().interval(), 1100);
+
+    pager->setChecked(false);
+    QVERIFY(!hide->isChecked());
+    QVERIFY(!hide->isEnabled());
+    QVERIFY(!m_okno->calls().options.hideTrayAtUnanswered);
+    RegistryToolbox settings;
+    QCOMPARE(settings.readInteger(QStringLiteral("TrayMessagesChBox"), -1), 0);
+    QCOMPARE(settings.readInteger(QStringLiteral("TrayHideTime"), -1), 1000);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -1,9 +1,11 @@
 // The pager: where it appears, how long it stays, and where a drag leaves it.
 
 #include "app/RegistryToolbox.h"
+#include "notify/TFormMaxMsgWindows.h"
 #include "notify/TfrmTrayPager.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +24,7 @@ private slots:
     void hideTimeField();
     void showingStopsTheClosingTimer();
     void dragStoresThePosition();
+    void messageLimitDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -132,6 +135,26 @@ void tst_Pager::dragStoresThePosition()
                     Qt::NoModifier);
     QApplication::sendEvent(&pager, &far);
     QCOMPARE(pager.pos(), QPoint(m_screen.width() - pager.width(), m_screen.height() - pager.height()));
+}
+
+void tst_Pager::messageLimitDialog()
+{
+    TFormMaxMsgWindows dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Ostrel"));
+    QCOMPARE(TFormMaxMsgWindows::limitText(21), QStringLiteral("Otwarto maksymalną liczbę 21 wiadomości."));
+    // Modal: answered from inside its own loop; a second request while it shows is ignored.
+    int nested = 0;
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.textLabel()->text(), QStringLiteral("Otwarto maksymalną liczbę 21 wiadomości."));
+        dialog.showLimit(22);
+        ++nested;
+        QCOMPARE(dialog.textLabel()->text(), QStringLiteral("Otwarto maksymalną liczbę 21 wiadomości."));
+        dialog.findChild<QPushButton *>()->click();
+    });
+    dialog.showLimit(21);
+    QCOMPARE(nested, 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(tst_Pager)

@@ -54,7 +54,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -224,6 +226,7 @@ void TOkno::buildWindow()
                                      QStringLiteral("edBazaCentralnaSearch")),
                     tr("Baza centralna"));
     m_pages->addTab(buildConfigPage(), tr("Konfiguracja CTI"));
+    m_pages->addTab(buildNotificationPage(), tr("Powiadomienia"));
     m_pages->addTab(buildAboutPage(), tr("O programie"));
     m_pages->setVisible(false);
     layout->addWidget(m_pages, 1);
@@ -583,6 +586,10 @@ void TOkno::loadSettings()
     calls.showPhoneBook = settings.readBool(QStringLiteral("ShowPhoneBook"), false);
     calls.hideTrayAtUnanswered = settings.readBool(QStringLiteral("HideTrayAtUnanswered"), false);
     calls.pagerEnabled = settings.readInteger(QStringLiteral("TrayMessagesChBox"), 0) != 0;
+    m_trayMessages->setChecked(calls.pagerEnabled);
+    m_hideAtUnanswered->setChecked(calls.hideTrayAtUnanswered);
+    m_trayHideTime->setText(QString::number(m_pager->hideTimeMs() / 1000));
+    applyPagerOption(calls.pagerEnabled);
 
     m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
     m_comboBoxLang->setCurrentIndex(m_language);
@@ -991,6 +998,51 @@ void TOkno::refreshCallPanel()
     show(m_lblOpis2, info[CallInfo::SecondDescription], information);
     show(m_lblOczekuje, panel.waiting, panel.waitingVisible);
     m_dopiszObraz->setVisible(!m_lblNumer->isHidden());
+}
+
+QWidget *TOkno::buildNotificationPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QFormLayout(page);
+    m_trayMessages = new QCheckBox(tr("Pokaż przy połączeniu przychodzącym"), page);
+    m_trayMessages->setObjectName(QStringLiteral("TrayMessagesChBox"));
+    m_hideAtUnanswered = new QCheckBox(tr("Schowaj po czasie także przy połączeniu nieodebranym"), page);
+    m_hideAtUnanswered->setObjectName(QStringLiteral("HideTrayAtUnanswered"));
+    m_trayHideTime = new QLineEdit(page);
+    m_trayHideTime->setObjectName(QStringLiteral("TrayHideTime"));
+    m_trayHideTime->setValidator(new QIntValidator(0, 3600, m_trayHideTime));
+    m_trayHideTime->setMaximumWidth(60);
+    layout->addRow(m_trayMessages);
+    layout->addRow(m_hideAtUnanswered);
+    layout->addRow(tr("Czas wyświetlania (s)"), m_trayHideTime);
+
+    connect(m_trayMessages, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_loadingSettings)
+            return;
+        m_settings->writeInteger(QStringLiteral("TrayMessagesChBox"), on ? 1 : 0);
+        applyPagerOption(on);
+    });
+    connect(m_hideAtUnanswered, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_loadingSettings)
+            return;
+        m_settings->writeBool(QStringLiteral("HideTrayAtUnanswered"), on);
+        m_calls->options.hideTrayAtUnanswered = on;
+    });
+    connect(m_trayHideTime, &QLineEdit::returnPressed, this, [this] {
+        m_pager->setHideTimeSeconds(m_trayHideTime->text().toInt());
+        m_trayHideTime->setText(QString::number(m_pager->hideTimeMs() / 1000));
+    });
+    return page;
+}
+
+// Without the pager its two options mean nothing: unchecked and disabled.
+void TOkno::applyPagerOption(bool on)
+{
+    m_calls->options.pagerEnabled = on;
+    if (!on)
+        m_hideAtUnanswered->setChecked(false);
+    m_hideAtUnanswered->setEnabled(on);
+    m_trayHideTime->setEnabled(on);
 }
 
 QWidget *TOkno::buildNumberRow(QWidget *parent)

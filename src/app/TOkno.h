@@ -80,6 +80,10 @@ public:
     QWidget *diallingWindow() const;
     QWidget *orderWindow() const { return m_orderWindow; }
     TfrmTrayPager *pager() const { return m_pager; }
+    // The pager's options on the "Powiadomienia" page.
+    QCheckBox *pagerOption() const { return m_trayMessages; }
+    QCheckBox *hideAtUnansweredOption() const { return m_hideAtUnanswered; }
+    QLineEdit *pagerTimeField() const { return m_trayHideTime; }
     std::vector<S_USER> &users() { return m_users; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
@@ -190,6 +194,8 @@ private:
     QWidget *buildCallPanel();
     QWidget *buildConfigPage();
     QWidget *buildAboutPage();
+    QWidget *buildNotificationPage();
+    void applyPagerOption(bool on);
     void buildTray();
     void bindSettings();
     void loadSettings();
@@ -281,6 +287,9 @@ private:
     QLineEdit *m_mojLogin = nullptr;
     QLineEdit *m_mojPass = nullptr;
     QCheckBox *m_potwWyl = nullptr;
+    QCheckBox *m_trayMessages = nullptr;
+    QCheckBox *m_hideAtUnanswered = nullptr;
+    QLineEdit *m_trayHideTime = nullptr;
     QComboBox *m_comboBoxLang = nullptr;
     QPushButton *m_zmienHaslo = nullptr;
     QPushButton *m_buttonRestart = nullptr;
