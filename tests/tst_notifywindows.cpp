@@ -1,16 +1,20 @@
-// The pager: where it appears, how long it stays, and where a drag leaves it.
+// The notification windows: the pager (where it appears, how long it stays, where
+// a drag leaves it), the VoIP-mode popup and the message-limit dialog.
 
 #include "app/RegistryToolbox.h"
+#include "notify/TCTIWndMessage.h"
 #include "notify/TFormMaxMsgWindows.h"
+#include "telephony/CallInfo.h"
 #include "notify/TfrmTrayPager.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_Pager : public QObject
+class tst_NotifyWindows : public QObject
 {
     Q_OBJECT
 
@@ -25,25 +29,27 @@ private slots:
     void showingStopsTheClosingTimer();
     void dragStoresThePosition();
     void messageLimitDialog();
+    void voipPopupLivesThirtyTicksAfterTheLastEvent();
+    void voipPopupClosesOnEscape();
 
 private:
     QTemporaryDir m_dir;
     QSize m_screen;
 };
 
-void tst_Pager::initTestCase()
+void tst_NotifyWindows::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     qputenv("OSTREL_SETTINGS_DIR", m_dir.path().toLocal8Bit());
     m_screen = QGuiApplication::primaryScreen()->geometry().size();
 }
 
-void tst_Pager::init()
+void tst_NotifyWindows::init()
 {
     QFile::remove(RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::CurrentUser));
 }
 
-void tst_Pager::startPosition_data()
+void tst_NotifyWindows::startPosition_data()
 {
     QTest::addColumn<QPoint>("stored");
     QTest::addColumn<bool>("kept");
@@ -54,7 +60,7 @@ void tst_Pager::startPosition_data()
     QTest::newRow("left past the screen") << QPoint(10000, 200) << false;
 }
 
-void tst_Pager::startPosition()
+void tst_NotifyWindows::startPosition()
 {
     QFETCH(QPoint, stored);
     QFETCH(bool, kept);
@@ -69,7 +75,7 @@ void tst_Pager::startPosition()
     QCOMPARE(pager.storedPosition(), expected);
 }
 
-void tst_Pager::hideTimeField_data()
+void tst_NotifyWindows::hideTimeField_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("stored");
@@ -77,7 +83,7 @@ void tst_Pager::hideTimeField_data()
     QTest::newRow("7 seconds") << 7 << 7000;
 }
 
-void tst_Pager::hideTimeField()
+void tst_NotifyWindows::hideTimeField()
 {
     QFETCH(int, seconds);
     QFETCH(int, stored);
@@ -90,7 +96,7 @@ void tst_Pager::hideTimeField()
     QCOMPARE(RegistryToolbox().readInteger(QStringLiteral("TrayHideTime"), -1), stored);
 }
 
-void tst_Pager::showingStopsTheClosingTimer()
+void tst_NotifyWindows::showingStopsTheClosingTimer()
 {
     RegistryToolbox settings;
     TfrmTrayPager pager(settings);
@@ -110,7 +116,7 @@ void tst_Pager::showingStopsTheClosingTimer()
     QTRY_VERIFY(!pager.isVisible());
 }
 
-void tst_Pager::dragStoresThePosition()
+void tst_NotifyWindows::dragStoresThePosition()
 {
     RegistryToolbox settings;
     TfrmTrayPager pager(settings);
@@ -137,7 +143,7 @@ void tst_Pager::dragStoresThePosition()
     QCOMPARE(pager.pos(), QPoint(m_screen.width() - pager.width(), m_screen.height() - pager.height()));
 }
 
-void tst_Pager::messageLimitDialog()
+void tst_NotifyWindows::messageLimitDialog()
 {
     TFormMaxMsgWindows dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Ostrel"));
@@ -157,5 +163,43 @@ void tst_Pager::messageLimitDialog()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(tst_Pager)
-#include "tst_pager.moc"
+void tst_NotifyWindows::voipPopupLivesThirtyTicksAfterTheLastEvent()
+{
+    QPointer<TCTIWndMessage> popup = new TCTIWndMessage;
+    QCOMPARE(popup->lifetimeTicks(), 1);
+    QVERIFY(popup->clock().isActive());
+    QCOMPARE(popup->clock().interval(), 1000);
+    popup->clock().stop(); // the test gives the ticks
+    CallInfo info;
+    info[CallInfo::Number] = QStringLiteral("0221234567");
+    info[CallInfo::Name] = QStringLiteral("Kowalski Jan");
+    info[CallInfo::City] = QStringLiteral("Łódź");
+    popup->showCall(info, QDateTime(QDate(2026, 12, 13), QTime(10, 5, 7)));
+    QCOMPARE(popup->label(QStringLiteral("DateTime"))->text(), QStringLiteral("2026-12-13 10:05:07"));
+    QCOMPARE(popup->label(QStringLiteral("Name"))->text(), QStringLiteral("Kowalski Jan"));
+    QVERIFY(popup->label(QStringLiteral("City"))->font().bold());
+
+    for (int i = 0; i < 20; ++i)
+        popup->tick();
+    popup->showCall(info, QDateTime::currentDateTime()); // a further event re-arms it
+    for (int i = 0; i < 29; ++i)
+        popup->tick();
+    QVERIFY(popup->isVisible());
+    popup->tick(); // the 30th tick after the last event
+    QTRY_VERIFY(popup.isNull());
+}
+
+void tst_NotifyWindows::voipPopupClosesOnEscape()
+{
+    QPointer<TCTIWndMessage> popup = new TCTIWndMessage;
+    popup->show();
+    QTest::keyClick(popup.data(), Qt::Key_Escape);
+    QTRY_VERIFY(popup.isNull());
+    popup = new TCTIWndMessage;
+    popup->show();
+    popup->closeButton()->click();
+    QTRY_VERIFY(popup.isNull());
+}
+
+QTEST_MAIN(tst_NotifyWindows)
+#include "tst_notifywindows.moc"
