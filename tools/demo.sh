@@ -44,6 +44,7 @@ PassDB=$("$BUILD/ostrel-ctisim" --encipher demo)
 WlacLogz=1
 WlaczLog=1
 VendorDomain=localhost
+TrayMessagesChBox=1
 INI
 fi
 export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
