@@ -373,21 +373,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="138"/>
-        <location filename="../src/app/TOkno.cpp" line="154"/>
-        <location filename="../src/app/TOkno.cpp" line="245"/>
-        <location filename="../src/app/TOkno.cpp" line="409"/>
-        <location filename="../src/app/TOkno.cpp" line="411"/>
-        <location filename="../src/app/TOkno.cpp" line="563"/>
-        <location filename="../src/app/TOkno.cpp" line="864"/>
-        <location filename="../src/app/TOkno.cpp" line="882"/>
+        <location filename="../src/app/TOkno.cpp" line="139"/>
+        <location filename="../src/app/TOkno.cpp" line="155"/>
+        <location filename="../src/app/TOkno.cpp" line="246"/>
+        <location filename="../src/app/TOkno.cpp" line="410"/>
+        <location filename="../src/app/TOkno.cpp" line="412"/>
+        <location filename="../src/app/TOkno.cpp" line="567"/>
+        <location filename="../src/app/TOkno.cpp" line="869"/>
         <location filename="../src/app/TOkno.cpp" line="887"/>
-        <location filename="../src/app/TOkno.cpp" line="894"/>
-        <location filename="../src/app/TOkno.cpp" line="906"/>
-        <location filename="../src/app/TOkno.cpp" line="925"/>
-        <location filename="../src/app/TOkno.cpp" line="1353"/>
-        <location filename="../src/app/TOkno.cpp" line="1405"/>
-        <location filename="../src/app/TOkno.cpp" line="1463"/>
+        <location filename="../src/app/TOkno.cpp" line="892"/>
+        <location filename="../src/app/TOkno.cpp" line="899"/>
+        <location filename="../src/app/TOkno.cpp" line="911"/>
+        <location filename="../src/app/TOkno.cpp" line="930"/>
+        <location filename="../src/app/TOkno.cpp" line="1366"/>
+        <location filename="../src/app/TOkno.cpp" line="1418"/>
+        <location filename="../src/app/TOkno.cpp" line="1476"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -395,52 +395,52 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="155"/>
+        <location filename="../src/app/TOkno.cpp" line="156"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="224"/>
+        <location filename="../src/app/TOkno.cpp" line="225"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="227"/>
+        <location filename="../src/app/TOkno.cpp" line="228"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="228"/>
+        <location filename="../src/app/TOkno.cpp" line="229"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="231"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/TOkno.cpp" line="263"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="266"/>
+        <location filename="../src/app/TOkno.cpp" line="267"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="282"/>
+        <location filename="../src/app/TOkno.cpp" line="283"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -449,283 +449,288 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="287"/>
+        <location filename="../src/app/TOkno.cpp" line="288"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="289"/>
+        <location filename="../src/app/TOkno.cpp" line="290"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="337"/>
+        <location filename="../src/app/TOkno.cpp" line="338"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="340"/>
+        <location filename="../src/app/TOkno.cpp" line="341"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="353"/>
+        <location filename="../src/app/TOkno.cpp" line="354"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="356"/>
+        <location filename="../src/app/TOkno.cpp" line="357"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="359"/>
+        <location filename="../src/app/TOkno.cpp" line="360"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="363"/>
+        <location filename="../src/app/TOkno.cpp" line="364"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="364"/>
+        <location filename="../src/app/TOkno.cpp" line="365"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="365"/>
+        <location filename="../src/app/TOkno.cpp" line="366"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="366"/>
+        <location filename="../src/app/TOkno.cpp" line="367"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="368"/>
+        <location filename="../src/app/TOkno.cpp" line="369"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="370"/>
+        <location filename="../src/app/TOkno.cpp" line="371"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="397"/>
+        <location filename="../src/app/TOkno.cpp" line="398"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="398"/>
+        <location filename="../src/app/TOkno.cpp" line="399"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="418"/>
+        <location filename="../src/app/TOkno.cpp" line="419"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="419"/>
+        <location filename="../src/app/TOkno.cpp" line="420"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="421"/>
+        <location filename="../src/app/TOkno.cpp" line="422"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="688"/>
+        <location filename="../src/app/TOkno.cpp" line="693"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="716"/>
+        <location filename="../src/app/TOkno.cpp" line="721"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734"/>
+        <location filename="../src/app/TOkno.cpp" line="739"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="735"/>
+        <location filename="../src/app/TOkno.cpp" line="740"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="736"/>
+        <location filename="../src/app/TOkno.cpp" line="741"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="747"/>
+        <location filename="../src/app/TOkno.cpp" line="752"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="769"/>
+        <location filename="../src/app/TOkno.cpp" line="774"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="771"/>
+        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="772"/>
+        <location filename="../src/app/TOkno.cpp" line="777"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="773"/>
+        <location filename="../src/app/TOkno.cpp" line="778"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="775"/>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="780"/>
+        <location filename="../src/app/TOkno.cpp" line="790"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="783"/>
+        <location filename="../src/app/TOkno.cpp" line="788"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="790"/>
+        <location filename="../src/app/TOkno.cpp" line="795"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TOkno.cpp" line="800"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796"/>
+        <location filename="../src/app/TOkno.cpp" line="801"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="801"/>
+        <location filename="../src/app/TOkno.cpp" line="806"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="864"/>
+        <location filename="../src/app/TOkno.cpp" line="869"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="882"/>
+        <location filename="../src/app/TOkno.cpp" line="887"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="887"/>
+        <location filename="../src/app/TOkno.cpp" line="892"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="894"/>
+        <location filename="../src/app/TOkno.cpp" line="899"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="900"/>
+        <location filename="../src/app/TOkno.cpp" line="905"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="900"/>
+        <location filename="../src/app/TOkno.cpp" line="905"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="917"/>
+        <location filename="../src/app/TOkno.cpp" line="922"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1007"/>
+        <location filename="../src/app/TOkno.cpp" line="1012"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
         <translation>Показывать при входящем звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1009"/>
+        <location filename="../src/app/TOkno.cpp" line="1014"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
         <translation>Скрывать по времени и при пропущенном звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1017"/>
+        <location filename="../src/app/TOkno.cpp" line="1022"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Время показа (с)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1055"/>
+        <location filename="../src/app/TOkno.cpp" line="1023"/>
+        <source>Kopiuj wszystkie CLIPy do schowka</source>
+        <translation>Копировать все CLIP в буфер обмена</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1068"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1059"/>
+        <location filename="../src/app/TOkno.cpp" line="1072"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1064"/>
+        <location filename="../src/app/TOkno.cpp" line="1077"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1097"/>
+        <location filename="../src/app/TOkno.cpp" line="1110"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1101"/>
+        <location filename="../src/app/TOkno.cpp" line="1114"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1102"/>
+        <location filename="../src/app/TOkno.cpp" line="1115"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1103"/>
+        <location filename="../src/app/TOkno.cpp" line="1116"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1104"/>
+        <location filename="../src/app/TOkno.cpp" line="1117"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1169"/>
+        <location filename="../src/app/TOkno.cpp" line="1182"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1232"/>
+        <location filename="../src/app/TOkno.cpp" line="1245"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1234"/>
+        <location filename="../src/app/TOkno.cpp" line="1247"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1354"/>
+        <location filename="../src/app/TOkno.cpp" line="1367"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -733,32 +738,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1380"/>
+        <location filename="../src/app/TOkno.cpp" line="1393"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1380"/>
+        <location filename="../src/app/TOkno.cpp" line="1393"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1405"/>
+        <location filename="../src/app/TOkno.cpp" line="1418"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1416"/>
+        <location filename="../src/app/TOkno.cpp" line="1429"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1416"/>
+        <location filename="../src/app/TOkno.cpp" line="1429"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1464"/>
+        <location filename="../src/app/TOkno.cpp" line="1477"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "telephony/CallEvents.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,6 +231,8 @@ void tst_MainWindow::callPanelShowsTheRingingCall()
     m_okno->link().showLoggedIn();
     m_okno->ownPhones().setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
     m_okno->calls().options.pagerEnabled = true;
+    m_okno->copyClipOption()->setChecked(true);
+    QGuiApplication::clipboard()->clear();
     m_peer.clearReceived();
     m_peer.send("!DM&3&0226543210&201&\r\n");
     QVERIFY(m_peer.waitForReceived(9));
@@ -238,6 +241,8 @@ void tst_MainWindow::callPanelShowsTheRingingCall()
     QVERIFY(m_okno->pager()->isVisible());
     QCOMPARE(m_okno->pager()->numberLabel()->text(), QStringLiteral("0226543210"));
     QCOMPARE(m_okno->pager()->descriptionLabel()->text(), QStringLiteral("[nieznany]"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0226543210"));
+    QVERIFY(RegistryToolbox().readBool(QStringLiteral("CopyEveryClipToClipboard"), false));
     QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNazwaClip"))->text(), QStringLiteral("[nieznany]"));
     QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNumer"))->text(), QStringLiteral("0226543210"));
     QVERIFY(!m_okno->panelLabel(QStringLiteral("lblNumer"))->isHidden());

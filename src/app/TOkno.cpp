@@ -47,6 +47,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -486,6 +487,9 @@ void TOkno::wireLink()
     m_identifier->sources.loadBase = [this](ContactBase &base) {
         &base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase();
     };
+    m_identifier->sources.copyToClipboard = [](const QString &number) {
+        QGuiApplication::clipboard()->setText(number);
+    };
     m_identifier->sources.userNameOfNumber = [this](const QString &number) {
         return m_calls->hooks.userNameOfNumber ? m_calls->hooks.userNameOfNumber(number) : QString();
     };
@@ -590,6 +594,7 @@ void TOkno::loadSettings()
     m_hideAtUnanswered->setChecked(calls.hideTrayAtUnanswered);
     m_trayHideTime->setText(QString::number(m_pager->hideTimeMs() / 1000));
     applyPagerOption(calls.pagerEnabled);
+    m_copyClip->setChecked(settings.readBool(QStringLiteral("CopyEveryClipToClipboard"), false));
 
     m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
     m_comboBoxLang->setCurrentIndex(m_language);
@@ -1015,6 +1020,14 @@ QWidget *TOkno::buildNotificationPage()
     layout->addRow(m_trayMessages);
     layout->addRow(m_hideAtUnanswered);
     layout->addRow(tr("Czas wyświetlania (s)"), m_trayHideTime);
+    m_copyClip = new QCheckBox(tr("Kopiuj wszystkie CLIPy do schowka"), page);
+    m_copyClip->setObjectName(QStringLiteral("CopyEveryClipToClipboard"));
+    layout->addRow(m_copyClip);
+    connect(m_copyClip, &QCheckBox::toggled, this, [this](bool on) {
+        m_identifier->copyEveryClip = on;
+        if (!m_loadingSettings)
+            m_settings->writeBool(QStringLiteral("CopyEveryClipToClipboard"), on);
+    });
 
     connect(m_trayMessages, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loadingSettings)

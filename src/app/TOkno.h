@@ -84,6 +84,7 @@ public:
     QCheckBox *pagerOption() const { return m_trayMessages; }
     QCheckBox *hideAtUnansweredOption() const { return m_hideAtUnanswered; }
     QLineEdit *pagerTimeField() const { return m_trayHideTime; }
+    QCheckBox *copyClipOption() const { return m_copyClip; }
     std::vector<S_USER> &users() { return m_users; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
@@ -290,6 +291,7 @@ private:
     QCheckBox *m_trayMessages = nullptr;
     QCheckBox *m_hideAtUnanswered = nullptr;
     QLineEdit *m_trayHideTime = nullptr;
+    QCheckBox *m_copyClip = nullptr;
     QComboBox *m_comboBoxLang = nullptr;
     QPushButton *m_zmienHaslo = nullptr;
     QPushButton *m_buttonRestart = nullptr;
