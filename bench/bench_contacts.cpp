@@ -7,12 +7,13 @@
 #include "contacts/NumberNames.h"
 #include "db/DbReconnectGate.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "QtBenchmark.h"
 
 namespace {
 
@@ -100,16 +101,14 @@ BENCHMARK(BM_LoadBaseAgainstIsql)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    DbReconnectGate::instance();
-    if (!prepare()) {
+    const int result = runQtBenchmarks(argc, argv, [] {
+        DbReconnectGate::instance();
+        if (prepare())
+            return true;
         fprintf(stderr, "bench_contacts: could not prepare the large base\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+        return false;
+    });
     delete g_central;
     delete g_dir;
-    return 0;
+    return result;
 }

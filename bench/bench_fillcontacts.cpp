@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 #include <QFile>
 #include <QThread>
 
@@ -109,15 +111,13 @@ BENCHMARK(BM_FillContactsAgainstIsql)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    DbReconnectGate::instance();
-    if (!createLargeDatabase()) {
+    const int result = runQtBenchmarks(argc, argv, [] {
+        DbReconnectGate::instance();
+        if (createLargeDatabase())
+            return true;
         fprintf(stderr, "bench_fillcontacts: could not create the large database\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+        return false;
+    });
     delete g_dir;
-    return 0;
+    return result;
 }

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 namespace {
 
 constexpr int kContacts = 100000;
@@ -124,9 +126,5 @@ BENCHMARK(BM_RingingUnknownCaller)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmark.h"
+
 namespace {
 
 std::vector<QByteArray> makeBurst(int events, int telephones)
@@ -73,9 +75,5 @@ BENCHMARK(BM_PhoneEventBurst)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -8,9 +8,10 @@
 #include "link/LinkCounters.h"
 #include "link/LinkStateMachine.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "QtBenchmark.h"
 
 #include <cstdlib>
 
@@ -148,9 +149,5 @@ BENCHMARK(BM_ReceiveLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }
