@@ -93,22 +93,15 @@ void TCTIWndMessage::keyPressEvent(QKeyEvent *event)
 
 void TCTIWndMessage::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressGlobal = event->globalPosition().toPoint();
-        m_pressPos = pos();
-    }
+    m_drag.press(*event, *this);
     QWidget::mousePressEvent(event);
 }
 
-// Dragged like the pager, kept inside the screen; the place is not remembered.
+// Dragged like the pager; the place is not remembered.
 void TCTIWndMessage::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->geometry().size() : QSize(1024, 768);
-    QPoint target = m_pressPos + (event->globalPosition().toPoint() - m_pressGlobal);
-    target.setX(qBound(0, target.x(), qMax(0, area.width() - width())));
-    target.setY(qBound(0, target.y(), qMax(0, area.height() - height())));
-    move(target);
+    if (const auto target = m_drag.target(*event, *this, QRect(QPoint(0, 0), area)))
+        move(*target);
 }

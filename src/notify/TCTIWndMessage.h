@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowDrag.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -40,6 +42,5 @@ private:
     QTimer m_clock;
     int m_lifetimeTicks = 1;
     QToolButton *m_close = nullptr;
-    QPoint m_pressGlobal;
-    QPoint m_pressPos;
+    WindowDrag m_drag;
 };

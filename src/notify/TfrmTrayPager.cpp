@@ -107,23 +107,14 @@ void TfrmTrayPager::setHideTimeSeconds(int seconds)
 
 void TfrmTrayPager::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressGlobal = event->globalPosition().toPoint();
-        m_pressPos = pos();
-    }
+    m_drag.press(*event, *this);
     QWidget::mousePressEvent(event);
 }
 
-// Moved by the mouse's travel since the press, kept inside the screen.
 void TfrmTrayPager::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    const QSize screen = screenSize();
-    QPoint target = m_pressPos + (event->globalPosition().toPoint() - m_pressGlobal);
-    target.setX(qBound(0, target.x(), qMax(0, screen.width() - width())));
-    target.setY(qBound(0, target.y(), qMax(0, screen.height() - height())));
-    move(target);
+    if (const auto target = m_drag.target(*event, *this, QRect(QPoint(0, 0), screenSize())))
+        move(*target);
 }
 
 void TfrmTrayPager::mouseReleaseEvent(QMouseEvent *event)

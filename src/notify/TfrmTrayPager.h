@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowDrag.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -56,7 +58,6 @@ private:
     QToolButton *m_close = nullptr;
     QTimer m_closing;
     QPoint m_stored;
-    QPoint m_pressGlobal;
-    QPoint m_pressPos;
+    WindowDrag m_drag;
     int m_hideMs = kDefaultHideMs;
 };

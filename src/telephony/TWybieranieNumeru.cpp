@@ -81,21 +81,17 @@ void TWybieranieNumeru::showEvent(QShowEvent *event)
 
 void TWybieranieNumeru::mousePressEvent(QMouseEvent *event)
 {
-    m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_drag.press(*event, *this);
     QWidget::mousePressEvent(event);
 }
 
-// Dragged by its face, kept inside the screen.
+// Dragged by its face, kept inside the screen's work area.
 void TWybieranieNumeru::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
-        return;
-    QPoint target = event->globalPosition().toPoint() - m_dragOffset;
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        target.setX(qBound(area.left(), target.x(), area.right() - width() + 1));
-        target.setY(qBound(area.top(), target.y(), area.bottom() - height() + 1));
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (const auto target = m_drag.target(*event, *this, area)) {
+        move(*target);
+        m_moved = true;
     }
-    move(target);
-    m_moved = true;
 }

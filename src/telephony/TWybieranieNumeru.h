@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowDrag.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -35,7 +37,7 @@ private:
     QLabel *m_number = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_description = nullptr;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
     bool m_moved = false;
     bool m_activated = false;
 };
