@@ -281,8 +281,7 @@ void CallControl::key(const QString &k, bool typed)
     if (m_numberText.size() >= kKeyLimit || !hasTelephone())
         return;
     setNumberText(m_numberText + k);
-    if (!voipMode)
-        m_inactivity.start();
+    m_inactivity.start();
     if (m_calls.ownPhoneOffHook())
         m_link.sendCmd(commandWN(selectedOwn(), k));
 }
