@@ -33,12 +33,12 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <translation>Заказ номера. Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="325"/>
+        <location filename="../src/telephony/CallControl.cpp" line="324"/>
         <source>POWRÓT Z HOLD</source>
         <translation>ВОЗВРАТ С УДЕРЖАНИЯ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="342"/>
+        <location filename="../src/telephony/CallControl.cpp" line="341"/>
         <source>REDIAL MIEJSKI</source>
         <translation>ПОВТОР ГОРОДСКОГО</translation>
     </message>
@@ -75,6 +75,55 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <location filename="../src/notify/CallerIdentifier.cpp" line="152"/>
         <source>OFFLINE od </source>
         <translation>OFFLINE с </translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettingsPage</name>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <source>Dla połączenia z serwerem</source>
+        <translation>При подключении к серверу</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <source>Dla rozłączenia z serwerem</source>
+        <translation>При отключении от сервера</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <source>Dla przychodzących wiadomości</source>
+        <translation>Для входящих сообщений</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <source>Dla terminarza</source>
+        <translation>Для календаря</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <source>Dla dzwonka CTI</source>
+        <translation>Для звонка CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <source>Dla dzwonka VoIP</source>
+        <translation>Для звонка VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="48"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="88"/>
+        <source>Wybierz plik dźwiękowy</source>
+        <translation>Выберите звуковой файл</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="52"/>
+        <source>Odtwórz</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="89"/>
+        <source>Pliki dźwiękowe</source>
+        <translation>Звуковые файлы</translation>
     </message>
 </context>
 <context>
@@ -373,21 +422,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="139"/>
-        <location filename="../src/app/TOkno.cpp" line="155"/>
-        <location filename="../src/app/TOkno.cpp" line="246"/>
-        <location filename="../src/app/TOkno.cpp" line="410"/>
-        <location filename="../src/app/TOkno.cpp" line="412"/>
-        <location filename="../src/app/TOkno.cpp" line="567"/>
-        <location filename="../src/app/TOkno.cpp" line="869"/>
-        <location filename="../src/app/TOkno.cpp" line="887"/>
-        <location filename="../src/app/TOkno.cpp" line="892"/>
-        <location filename="../src/app/TOkno.cpp" line="899"/>
-        <location filename="../src/app/TOkno.cpp" line="911"/>
-        <location filename="../src/app/TOkno.cpp" line="930"/>
-        <location filename="../src/app/TOkno.cpp" line="1366"/>
-        <location filename="../src/app/TOkno.cpp" line="1418"/>
-        <location filename="../src/app/TOkno.cpp" line="1476"/>
+        <location filename="../src/app/TOkno.cpp" line="141"/>
+        <location filename="../src/app/TOkno.cpp" line="157"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="418"/>
+        <location filename="../src/app/TOkno.cpp" line="420"/>
+        <location filename="../src/app/TOkno.cpp" line="578"/>
+        <location filename="../src/app/TOkno.cpp" line="880"/>
+        <location filename="../src/app/TOkno.cpp" line="898"/>
+        <location filename="../src/app/TOkno.cpp" line="903"/>
+        <location filename="../src/app/TOkno.cpp" line="910"/>
+        <location filename="../src/app/TOkno.cpp" line="922"/>
+        <location filename="../src/app/TOkno.cpp" line="941"/>
+        <location filename="../src/app/TOkno.cpp" line="1377"/>
+        <location filename="../src/app/TOkno.cpp" line="1429"/>
+        <location filename="../src/app/TOkno.cpp" line="1487"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -395,52 +444,57 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="156"/>
+        <location filename="../src/app/TOkno.cpp" line="158"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="225"/>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="228"/>
+        <location filename="../src/app/TOkno.cpp" line="233"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <location filename="../src/app/TOkno.cpp" line="234"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="235"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <source>Dźwięki</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="267"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="263"/>
+        <location filename="../src/app/TOkno.cpp" line="271"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267"/>
+        <location filename="../src/app/TOkno.cpp" line="275"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="283"/>
+        <location filename="../src/app/TOkno.cpp" line="291"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -449,288 +503,288 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="288"/>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="290"/>
+        <location filename="../src/app/TOkno.cpp" line="298"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="338"/>
+        <location filename="../src/app/TOkno.cpp" line="346"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="341"/>
+        <location filename="../src/app/TOkno.cpp" line="349"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="354"/>
+        <location filename="../src/app/TOkno.cpp" line="362"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="357"/>
+        <location filename="../src/app/TOkno.cpp" line="365"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="360"/>
+        <location filename="../src/app/TOkno.cpp" line="368"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="364"/>
+        <location filename="../src/app/TOkno.cpp" line="372"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="365"/>
+        <location filename="../src/app/TOkno.cpp" line="373"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="366"/>
+        <location filename="../src/app/TOkno.cpp" line="374"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="367"/>
+        <location filename="../src/app/TOkno.cpp" line="375"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="369"/>
+        <location filename="../src/app/TOkno.cpp" line="377"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="371"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="398"/>
+        <location filename="../src/app/TOkno.cpp" line="406"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="399"/>
+        <location filename="../src/app/TOkno.cpp" line="407"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="419"/>
+        <location filename="../src/app/TOkno.cpp" line="427"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="420"/>
+        <location filename="../src/app/TOkno.cpp" line="428"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="422"/>
+        <location filename="../src/app/TOkno.cpp" line="430"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="693"/>
+        <location filename="../src/app/TOkno.cpp" line="704"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="721"/>
+        <location filename="../src/app/TOkno.cpp" line="732"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="739"/>
+        <location filename="../src/app/TOkno.cpp" line="750"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="740"/>
+        <location filename="../src/app/TOkno.cpp" line="751"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="741"/>
+        <location filename="../src/app/TOkno.cpp" line="752"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="752"/>
+        <location filename="../src/app/TOkno.cpp" line="763"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="774"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="776"/>
+        <location filename="../src/app/TOkno.cpp" line="787"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="777"/>
+        <location filename="../src/app/TOkno.cpp" line="788"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="778"/>
+        <location filename="../src/app/TOkno.cpp" line="789"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="780"/>
-        <location filename="../src/app/TOkno.cpp" line="790"/>
+        <location filename="../src/app/TOkno.cpp" line="791"/>
+        <location filename="../src/app/TOkno.cpp" line="801"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="788"/>
+        <location filename="../src/app/TOkno.cpp" line="799"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TOkno.cpp" line="806"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="800"/>
+        <location filename="../src/app/TOkno.cpp" line="811"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="801"/>
+        <location filename="../src/app/TOkno.cpp" line="812"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="806"/>
+        <location filename="../src/app/TOkno.cpp" line="817"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="869"/>
+        <location filename="../src/app/TOkno.cpp" line="880"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="887"/>
+        <location filename="../src/app/TOkno.cpp" line="898"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="892"/>
+        <location filename="../src/app/TOkno.cpp" line="903"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="899"/>
+        <location filename="../src/app/TOkno.cpp" line="910"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="905"/>
+        <location filename="../src/app/TOkno.cpp" line="916"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="905"/>
+        <location filename="../src/app/TOkno.cpp" line="916"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
+        <location filename="../src/app/TOkno.cpp" line="933"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1012"/>
+        <location filename="../src/app/TOkno.cpp" line="1023"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
         <translation>Показывать при входящем звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1014"/>
+        <location filename="../src/app/TOkno.cpp" line="1025"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
         <translation>Скрывать по времени и при пропущенном звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1022"/>
+        <location filename="../src/app/TOkno.cpp" line="1033"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Время показа (с)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1023"/>
+        <location filename="../src/app/TOkno.cpp" line="1034"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
         <translation>Копировать все CLIP в буфер обмена</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1068"/>
+        <location filename="../src/app/TOkno.cpp" line="1079"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1072"/>
+        <location filename="../src/app/TOkno.cpp" line="1083"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1077"/>
+        <location filename="../src/app/TOkno.cpp" line="1088"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1110"/>
+        <location filename="../src/app/TOkno.cpp" line="1121"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1114"/>
+        <location filename="../src/app/TOkno.cpp" line="1125"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1115"/>
+        <location filename="../src/app/TOkno.cpp" line="1126"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1116"/>
+        <location filename="../src/app/TOkno.cpp" line="1127"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1117"/>
+        <location filename="../src/app/TOkno.cpp" line="1128"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1182"/>
+        <location filename="../src/app/TOkno.cpp" line="1193"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1245"/>
+        <location filename="../src/app/TOkno.cpp" line="1256"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1247"/>
+        <location filename="../src/app/TOkno.cpp" line="1258"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1367"/>
+        <location filename="../src/app/TOkno.cpp" line="1378"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -738,32 +792,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1393"/>
+        <location filename="../src/app/TOkno.cpp" line="1404"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1393"/>
+        <location filename="../src/app/TOkno.cpp" line="1404"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1418"/>
+        <location filename="../src/app/TOkno.cpp" line="1429"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
+        <location filename="../src/app/TOkno.cpp" line="1440"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
+        <location filename="../src/app/TOkno.cpp" line="1440"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1477"/>
+        <location filename="../src/app/TOkno.cpp" line="1488"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

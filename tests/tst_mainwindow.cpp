@@ -11,6 +11,9 @@
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
+#include "support/SoundSupport.h"
+#include "notify/SoundPlayer.h"
+#include "notify/SoundSettingsPage.h"
 #include "notify/TfrmTrayPager.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
@@ -47,6 +50,8 @@ private slots:
     void numberFieldDialsThroughTheDiallingWindow();
     void orderWindowSendsTheOrder();
     void pagerOptions();
+    void disconnectionSoundWithAMissingFile();
+    void ringFollowsTheOwnTelephone();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -356,6 +361,44 @@ void tst_MainWindow::pagerOptions()
     RegistryToolbox settings;
     QCOMPARE(settings.readInteger(QStringLiteral("TrayMessagesChBox"), -1), 0);
     QCOMPARE(settings.readInteger(QStringLiteral("TrayHideTime"), -1), 1000);
+}
+
+void tst_MainWindow::disconnectionSoundWithAMissingFile()
+{
+    SoundSettingsPage *page = m_okno->soundPage();
+    QVERIFY(page);
+    QCOMPARE(page->parentWidget()->parentWidget(), m_okno->settingsArea()); // a page of the settings area
+
+    // The disconnection sound: its file is gone, so its field says so and is stored.
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    page->pathField(SoundPlayer::Disconnected)->setText(m_settingsDir.filePath(QStringLiteral("gone.wav")));
+    page->enabledBox(SoundPlayer::Disconnected)->setChecked(true);
+    m_peer.dropClient();
+    QTRY_COMPARE(page->pathField(SoundPlayer::Disconnected)->text(), SoundPlayer::kNoFile);
+    QCOMPARE(RegistryToolbox().readString(QStringLiteral("Sciezka2"), QString()), SoundPlayer::kNoFile);
+}
+
+// The own telephone rings: the CTI ring plays until it is picked up.
+void tst_MainWindow::ringFollowsTheOwnTelephone()
+{
+    REQUIRE_AUDIO();
+    SoundSettingsPage *page = m_okno->soundPage();
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    m_okno->link().showLoggedIn();
+    const QString ring = m_settingsDir.filePath(QStringLiteral("ring.wav"));
+    QVERIFY(writeToneFile(ring, 3000));
+    page->pathField(SoundPlayer::CtiRing)->setText(ring);
+    m_okno->ownPhones().setPhones({{QStringLiteral("201"), QString()}}, QString());
+    m_okno->udp().setup(QStringLiteral("127.0.0.1"), 0);
+    QSignalSpy started(&m_okno->sounds(), &SoundPlayer::started);
+    m_okno->udp().handleDatagram("!DZ&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toInt(), int(SoundPlayer::CtiRing));
+    QVERIFY(m_okno->sounds().isRepeating());
+    QTRY_VERIFY(m_okno->sounds().isPlaying());
+    m_okno->udp().handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    QVERIFY(!m_okno->sounds().isRepeating());
+    QVERIFY(!m_okno->sounds().isPlaying());
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -14,6 +14,8 @@
 #include "TOknoInfo.h"
 #include "TfrmInstalator.h"
 #include "UstawBinder.h"
+#include "notify/SoundPlayer.h"
+#include "notify/SoundSettingsPage.h"
 #include "WheelToArrowKeys.h"
 #include "db/DbReconnectGate.h"
 #include "link/LoginSession.h"
@@ -185,6 +187,9 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     if (m_startUp.progressWindow)
         m_startUp.progressWindow->hide();
 
+    // 16: the media player takes the first sound's file early, so the first sound is prompt.
+    m_sounds->open(SoundPlayer::Connected);
+
     // 17: connect.
     m_link->GuzikPolaczClick();
 
@@ -228,6 +233,9 @@ void TOkno::buildWindow()
                     tr("Baza centralna"));
     m_pages->addTab(buildConfigPage(), tr("Konfiguracja CTI"));
     m_pages->addTab(buildNotificationPage(), tr("Powiadomienia"));
+    m_sounds = std::make_unique<SoundPlayer>();
+    m_soundPage = new SoundSettingsPage(*m_sounds, m_pages);
+    m_pages->addTab(m_soundPage, tr("Dźwięki"));
     m_pages->addTab(buildAboutPage(), tr("O programie"));
     m_pages->setVisible(false);
     layout->addWidget(m_pages, 1);
@@ -482,7 +490,9 @@ void TOkno::wireLink()
         LoadCentralBase();
         LoadPrivateBase();
     });
-    // Until caller identification arrives: the number, its name and the own telephone.
+    m_calls->hooks.playSound = [this](int sound) { m_sounds->play(sound); };
+    m_calls->hooks.stopRinging = [this] { m_sounds->stopRinging(); };
+    connect(&link, &CtiLink::soundRequested, this, [this](int sound) { m_sounds->play(sound); });
     m_identifier = new CallerIdentifier(m_ownBase, m_centralBase, m_calls->table(), this);
     m_identifier->sources.loadBase = [this](ContactBase &base) {
         &base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase();
@@ -556,6 +566,7 @@ void TOkno::bindSettings()
                      [key](const QString &stored) { return PasswordCipher::decipher(stored, key); }});
     // UstawInfo: the description switch.
     binder.bindCheck(m_jestOpis, QStringLiteral("JestOpis"), {QStringLiteral("dla info"), "Ustawiam info na %u"});
+    m_soundPage->bind(binder);
 }
 
 void TOkno::loadSettings()

@@ -22,6 +22,8 @@ class QTableView;
 class CallControl;
 class CallerIdentifier;
 class TfrmTrayPager;
+class SoundPlayer;
+class SoundSettingsPage;
 class GlobalHotKey;
 class LoginSession;
 class OwnPhonesModel;
@@ -85,6 +87,8 @@ public:
     QCheckBox *hideAtUnansweredOption() const { return m_hideAtUnanswered; }
     QLineEdit *pagerTimeField() const { return m_trayHideTime; }
     QCheckBox *copyClipOption() const { return m_copyClip; }
+    SoundPlayer &sounds() { return *m_sounds; }
+    SoundSettingsPage *soundPage() const { return m_soundPage; }
     std::vector<S_USER> &users() { return m_users; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
@@ -234,6 +238,8 @@ private:
     // Top-level for the whole run; deleted with the window.
     std::unique_ptr<TfrmTrayPager> m_pagerOwner;
     TfrmTrayPager *m_pager = nullptr;
+    std::unique_ptr<SoundPlayer> m_sounds;
+    SoundSettingsPage *m_soundPage = nullptr;
     ContactBase m_centralBase{QStringLiteral("0")};
     ContactBase m_ownBase;
     std::unique_ptr<NumberNames> m_numberNames;
