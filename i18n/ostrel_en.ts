@@ -321,6 +321,14 @@ Copying stopped.
     </message>
 </context>
 <context>
+    <name>TCTIWndMessage</name>
+    <message>
+        <location filename="../src/notify/TCTIWndMessage.cpp" line="52"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormDebug</name>
     <message>
         <location filename="../src/app/TFormDebug.cpp" line="27"/>
@@ -1344,6 +1352,14 @@ Error code: %1, %2.</translation>
         <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTrayPager</name>
+    <message>
+        <location filename="../src/notify/TfrmTrayPager.cpp" line="47"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

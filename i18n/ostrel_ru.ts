@@ -321,6 +321,14 @@ Kopiowanie przerwane.
     </message>
 </context>
 <context>
+    <name>TCTIWndMessage</name>
+    <message>
+        <location filename="../src/notify/TCTIWndMessage.cpp" line="52"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>TFormDebug</name>
     <message>
         <location filename="../src/app/TFormDebug.cpp" line="27"/>
@@ -1343,6 +1351,14 @@ Kod błędu: %1, %2.</source>
         <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Telefon</source>
         <translation>Телефон</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTrayPager</name>
+    <message>
+        <location filename="../src/notify/TfrmTrayPager.cpp" line="47"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "notify/TFormMaxMsgWindows.h"
 #include "telephony/CallInfo.h"
 #include "notify/TfrmTrayPager.h"
+#include "app/WindowShape.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class tst_NotifyWindows : public QObject
 {
@@ -31,6 +34,8 @@ private slots:
     void messageLimitDialog();
     void voipPopupLivesThirtyTicksAfterTheLastEvent();
     void voipPopupClosesOnEscape();
+    void shapeLeavesOutTheTopLeftColour();
+    void skinnedPopupTakesTheOutline();
 
 private:
     QTemporaryDir m_dir;
@@ -199,6 +204,37 @@ void tst_NotifyWindows::voipPopupClosesOnEscape()
     popup->show();
     popup->closeButton()->click();
     QTRY_VERIFY(popup.isNull());
+}
+
+// Every pixel of the top-left pixel's colour is outside, wherever it lies.
+void tst_NotifyWindows::shapeLeavesOutTheTopLeftColour()
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(Qt::blue));
+    const QPoint transparent[] = {{0, 0}, {5, 0}, {0, 3}, {3, 2}};
+    for (const QPoint &point : transparent)
+        image.setPixelColor(point, Qt::white);
+    const QRegion shape = WindowShape::of(image);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(shape.contains(QPoint(x, y)), image.pixelColor(x, y) != Qt::white);
+    QVERIFY(WindowShape::of(QImage()).isEmpty());
+}
+
+void tst_NotifyWindows::skinnedPopupTakesTheOutline()
+{
+    std::unique_ptr<TCTIWndMessage> plain(new TCTIWndMessage(false));
+    QVERIFY(plain->mask().isEmpty());
+    std::unique_ptr<TCTIWndMessage> skinned(new TCTIWndMessage(true));
+    const QRegion shape = skinned->mask();
+    QVERIFY(!shape.contains(QPoint(0, 0)));                             // a rounded corner
+    QVERIFY(!shape.contains(QPoint(TCTIWndMessage::kWidth - 1, TCTIWndMessage::kHeight - 1)));
+    QVERIFY(shape.contains(QPoint(TCTIWndMessage::kWidth / 2, TCTIWndMessage::kHeight / 2)));
+    QVERIFY(shape.contains(skinned->closeButton()->geometry().center()));
+    QVERIFY(shape.contains(skinned->label(QStringLiteral("Street"))->geometry().topLeft()));
+    // A second window of the class has the same outline.
+    std::unique_ptr<TCTIWndMessage> second(new TCTIWndMessage(true));
+    QCOMPARE(second->mask(), shape);
 }
 
 QTEST_MAIN(tst_NotifyWindows)

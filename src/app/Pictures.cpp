@@ -7,13 +7,22 @@
 namespace Pictures {
 namespace {
 
-QPixmap canvas(int size)
+qreal screenRatio()
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap canvas(const QSize &size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     return pixmap;
+}
+
+QPixmap canvas(int size)
+{
+    return canvas(QSize(size, size), screenRatio());
 }
 
 // A handset seen from the side, filling the unit square scaled to `size`.
@@ -124,6 +133,58 @@ QIcon historyIcon(int picture)
 QPixmap exchangeLinkLostIcon(int size)
 {
     return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
+}
+
+QPixmap telephonePicture(int size, bool onDark)
+{
+    const QColor blue(0x1E, 0x6F, 0xB8);
+    return onDark ? badge(size, QColor(0xF4, 0xF8, 0xFC), blue, false) : badge(size, blue, Qt::white, false);
+}
+
+QIcon closeIcon()
+{
+    QIcon icon;
+    for (int size : {12, 16, 20, 24}) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal s = size;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x5F, 0x6B, 0x78));
+        p.drawEllipse(QRectF(0, 0, s, s));
+        p.setPen(QPen(Qt::white, qMax(1.5, s / 8.0), Qt::SolidLine, Qt::RoundCap));
+        const qreal a = s * 0.32;
+        const qreal b = s * 0.68;
+        p.drawLine(QPointF(a, a), QPointF(b, b));
+        p.drawLine(QPointF(a, b), QPointF(b, a));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPixmap popupBackground(const QSize &size, qreal ratio)
+{
+    QPixmap pixmap = canvas(size, ratio);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 14, 14);
+    // No pure white inside the card: white is the colour the outline leaves out.
+    QLinearGradient body(card.topLeft(), card.bottomLeft());
+    body.setColorAt(0.0, QColor(0xF4, 0xF8, 0xFC));
+    body.setColorAt(1.0, QColor(0xE3, 0xEC, 0xF5));
+    p.fillPath(outline, body);
+    QPainterPath header;
+    header.addRect(QRectF(card.left(), card.top(), card.width(), 44));
+    QLinearGradient band(card.topLeft(), QPointF(card.left(), card.top() + 44));
+    band.setColorAt(0.0, QColor(0x2F, 0x7F, 0xC8));
+    band.setColorAt(1.0, QColor(0x1E, 0x6F, 0xB8));
+    p.fillPath(outline.intersected(header), band);
+    p.setPen(QPen(QColor(0x1A, 0x4E, 0x80), 1.5));
+    p.drawPath(outline);
+    return pixmap;
 }
 
 } // namespace Pictures

@@ -1,5 +1,7 @@
 #include "TCTIWndMessage.h"
 
+#include "app/Pictures.h"
+#include "app/WindowShape.h"
 #include "telephony/CallInfo.h"
 
 #include <QDateTime>
@@ -7,39 +9,66 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-TCTIWndMessage::TCTIWndMessage(QWidget *parent)
+TCTIWndMessage::TCTIWndMessage(bool skinLook, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_skinLook(skinLook)
 {
     setObjectName(QStringLiteral("CTIWndMessage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(QStringLiteral("#CTIWndMessage { background: #f4f8fc; border: 1px solid #4a6f96; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 18, 30, 12);
-    layout->setSpacing(2);
-    auto *phone = new QLabel(QStringLiteral("☎"), this);
-    QFont big = phone->font();
-    big.setPointSizeF(big.pointSizeF() * 2.2);
-    phone->setFont(big);
-    phone->move(10, 14);
-    for (const auto &[name, bold] : {std::pair{"DateTime", false}, {"Number", false}, {"Name", false},
-                                     {"PostalCode", true}, {"City", true}, {"Street", true}})
-        layout->addWidget(addLabel(QString::fromLatin1(name), bold));
-    layout->addStretch(1);
+    if (m_skinLook) {
+        m_background = Pictures::popupBackground(size(), devicePixelRatioF());
+        setMask(WindowShape::forClass(staticMetaObject, [this] {
+            return Pictures::popupBackground(size(), 1.0).toImage();
+        }));
+    }
+
+    auto *phone = new QLabel(this);
+    phone->setObjectName(QStringLiteral("PhoneImage"));
+    phone->setPixmap(Pictures::telephonePicture(32, m_skinLook));
+    phone->setGeometry(14, 6, 32, 32);
+
+    // The date stands in the header band beside the telephone; the call below it.
+    QLabel *when = addLabel(QStringLiteral("DateTime"), false);
+    when->setGeometry(56, 12, 250, 20);
+    if (m_skinLook)
+        when->setStyleSheet(QStringLiteral("color: white;"));
+    int top = 52;
+    for (const auto &[name, bold] : {std::pair{"Number", false}, {"Name", false}, {"PostalCode", true},
+                                     {"City", true}, {"Street", true}}) {
+        addLabel(QString::fromLatin1(name), bold)->setGeometry(20, top, kWidth - 40, 22);
+        top += 25;
+    }
+
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("CloseImage"));
-    m_close->setText(QStringLiteral("×"));
+    m_close->setIcon(Pictures::closeIcon());
+    m_close->setIconSize(QSize(16, 16));
     m_close->setAutoRaise(true);
+    m_close->setToolTip(tr("Zamknij"));
     m_close->setGeometry(314, 18, 18, 18);
     connect(m_close, &QToolButton::clicked, this, &QWidget::close);
 
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TCTIWndMessage::tick);
     m_clock.start();
+}
+
+void TCTIWndMessage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_skinLook) {
+        p.drawPixmap(0, 0, m_background);
+        return;
+    }
+    p.fillRect(rect(), palette().window());
+    p.fillRect(QRect(0, 0, width(), 44), palette().alternateBase());
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 QLabel *TCTIWndMessage::addLabel(const QString &name, bool bold)

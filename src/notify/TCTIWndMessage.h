@@ -2,6 +2,7 @@
 
 #include "app/WindowDrag.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +21,9 @@ public:
     static constexpr int kHeight = 192;
     static constexpr int kCallTicks = 30;
 
-    explicit TCTIWndMessage(QWidget *parent = nullptr);
+    // The skinned look draws the background picture and takes its outline.
+    explicit TCTIWndMessage(bool skinLook = false, QWidget *parent = nullptr);
+    bool skinLook() const { return m_skinLook; }
 
     void showCall(const CallInfo &info, const QDateTime &when);
     void arm(int ticks) { m_lifetimeTicks = ticks; }
@@ -32,6 +35,7 @@ public:
     QToolButton *closeButton() const { return m_close; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -39,6 +43,8 @@ protected:
 private:
     QLabel *addLabel(const QString &name, bool bold);
 
+    bool m_skinLook = false;
+    QPixmap m_background;
     QTimer m_clock;
     int m_lifetimeTicks = 1;
     QToolButton *m_close = nullptr;

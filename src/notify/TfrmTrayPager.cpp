@@ -1,5 +1,6 @@
 #include "TfrmTrayPager.h"
 
+#include "app/Pictures.h"
 #include "app/RegistryToolbox.h"
 
 #include <QGridLayout>
@@ -28,10 +29,9 @@ TfrmTrayPager::TfrmTrayPager(RegistryToolbox &settings, QWidget *parent)
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 3, 3, 3);
     layout->setSpacing(1);
-    auto *phone = new QLabel(QStringLiteral("☎"), this);
-    QFont big = phone->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    phone->setFont(big);
+    auto *phone = new QLabel(this);
+    phone->setObjectName(QStringLiteral("PhoneImage"));
+    phone->setPixmap(Pictures::telephonePicture(32));
     layout->addWidget(phone, 0, 0, 2, 1);
     m_number = new QLabel(this);
     QFont bold = m_number->font();
@@ -42,7 +42,9 @@ TfrmTrayPager::TfrmTrayPager(RegistryToolbox &settings, QWidget *parent)
     layout->addWidget(m_description, 1, 1, 1, 2);
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("PagerClose"));
-    m_close->setText(QStringLiteral("×"));
+    m_close->setIcon(Pictures::closeIcon());
+    m_close->setIconSize(QSize(12, 12));
+    m_close->setToolTip(tr("Zamknij"));
     m_close->setAutoRaise(true);
     layout->addWidget(m_close, 0, 2, Qt::AlignTop | Qt::AlignRight);
     layout->setColumnStretch(1, 1);
