@@ -14,6 +14,7 @@
 #include "TOknoInfo.h"
 #include "TfrmInstalator.h"
 #include "UstawBinder.h"
+#include "consoles/UsersDirectory.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "WheelToArrowKeys.h"
@@ -116,6 +117,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     , m_ownPhones(std::make_unique<OwnPhonesModel>())
     , m_udp(std::make_unique<UdpChannel>(*m_link, m_infoTree))
     , m_login(std::make_unique<LoginSession>(*m_link, *m_settings, m_infoTree, *m_udp, *m_ownPhones))
+    , m_usersDirectory(std::make_unique<UsersDirectory>(m_users, *m_link))
     , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, m_infoTree, *m_ownPhones, m_users))
     , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones))
 {
@@ -219,6 +221,9 @@ void TOkno::buildWindow()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Zakladki"));
     m_numberNames = std::make_unique<NumberNames>(m_ownBase, m_centralBase);
+    m_numberNames->userOfNumber = [this](const QString &number) {
+        return m_usersDirectory->userNameOfNumber(number);
+    };
     m_numberNames->loadBase = [this](ContactBase &base) {
         loadBase(base, &base == &m_centralBase ? m_centralModel : m_ownModel);
     };
@@ -481,7 +486,7 @@ void TOkno::wireLink()
         if (isVisible())
             raise();
     });
-    connect(m_login.get(), &LoginSession::usersReset, this, [this] { m_users.clear(); });
+    connect(m_login.get(), &LoginSession::usersReset, this, [this] { m_usersDirectory->reset(); });
     connect(m_login.get(), &LoginSession::privilegesChanged, this, [this](int privileges) {
         for (QPushButton *button : m_centralEditButtons)
             button->setVisible(privileges & LoginSession::EditCentralContacts);
@@ -500,8 +505,16 @@ void TOkno::wireLink()
     m_identifier->sources.copyToClipboard = [](const QString &number) {
         QGuiApplication::clipboard()->setText(number);
     };
-    m_identifier->sources.userNameOfNumber = [this](const QString &number) {
-        return m_calls->hooks.userNameOfNumber ? m_calls->hooks.userNameOfNumber(number) : QString();
+    // The referrer's name: NameOfNumber limited to the users.
+    m_calls->hooks.userNameOfNumber = [this](const QString &number) {
+        return m_numberNames->NameOfNumber(number, true);
+    };
+    m_identifier->sources.userNameOfNumber = m_calls->hooks.userNameOfNumber;
+    m_identifier->sources.findUser = [this](const QString &number, CallerIdentifier::FoundUser &found) {
+        const std::optional<UsersDirectory::Sighting> seen = m_usersDirectory->findByPhone(number);
+        if (seen)
+            found = {seen->user, seen->lastSeenDate, seen->lastSeenTime};
+        return seen.has_value();
     };
     m_pagerOwner = std::make_unique<TfrmTrayPager>(*m_settings);
     m_pager = m_pagerOwner.get();
@@ -947,6 +960,16 @@ void TOkno::Ksikatelefoniczna1Click(bool atCursor)
         m_phoneBook = new TfrmPhoneBook(m_ownBase, m_centralBase, this);
         m_phoneBook->loadBase = [this](ContactBase &base) {
             base.isLoaded() ? void() : (&base == &m_centralBase ? LoadCentralBase() : LoadPrivateBase());
+        };
+        m_phoneBook->userPhones = [this] {
+            m_usersDirectory->ensureLoaded();
+            std::vector<PhoneBook::UserPhone> phones;
+            for (const UsersDirectory::Phone &phone : m_usersDirectory->phones()) {
+                const S_USER *owner = m_usersDirectory->user(phone.userId);
+                phones.push_back({phone.userId, owner ? owner->userName : QString(),
+                                  owner ? owner->userLastName : QString(), phone.number});
+            }
+            return phones;
         };
         connect(m_phoneBook, &TfrmPhoneBook::dialRequested, this,
                 [this](const QString &number, const QString &description) {

@@ -22,6 +22,7 @@ class QTableView;
 class CallControl;
 class CallerIdentifier;
 class TfrmTrayPager;
+class UsersDirectory;
 class SoundPlayer;
 class SoundSettingsPage;
 class GlobalHotKey;
@@ -90,6 +91,7 @@ public:
     SoundPlayer &sounds() { return *m_sounds; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
     std::vector<S_USER> &users() { return m_users; }
+    UsersDirectory &usersDirectory() { return *m_usersDirectory; }
     ContactBase &centralBase() { return m_centralBase; }
     ContactBase &ownBase() { return m_ownBase; }
     NumberNames &numberNames() { return *m_numberNames; }
@@ -232,6 +234,7 @@ private:
     std::unique_ptr<UdpChannel> m_udp;
     std::unique_ptr<LoginSession> m_login;
     std::vector<S_USER> m_users;
+    std::unique_ptr<UsersDirectory> m_usersDirectory;
     std::unique_ptr<CallEvents> m_calls;
     std::unique_ptr<CallControl> m_callControl;
     CallerIdentifier *m_identifier = nullptr;
