@@ -430,21 +430,21 @@ Copying stopped.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="141"/>
-        <location filename="../src/app/TOkno.cpp" line="157"/>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
-        <location filename="../src/app/TOkno.cpp" line="418"/>
-        <location filename="../src/app/TOkno.cpp" line="420"/>
-        <location filename="../src/app/TOkno.cpp" line="578"/>
-        <location filename="../src/app/TOkno.cpp" line="880"/>
-        <location filename="../src/app/TOkno.cpp" line="898"/>
-        <location filename="../src/app/TOkno.cpp" line="903"/>
-        <location filename="../src/app/TOkno.cpp" line="910"/>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
-        <location filename="../src/app/TOkno.cpp" line="941"/>
-        <location filename="../src/app/TOkno.cpp" line="1377"/>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
-        <location filename="../src/app/TOkno.cpp" line="1487"/>
+        <location filename="../src/app/TOkno.cpp" line="143"/>
+        <location filename="../src/app/TOkno.cpp" line="159"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="423"/>
+        <location filename="../src/app/TOkno.cpp" line="425"/>
+        <location filename="../src/app/TOkno.cpp" line="592"/>
+        <location filename="../src/app/TOkno.cpp" line="897"/>
+        <location filename="../src/app/TOkno.cpp" line="915"/>
+        <location filename="../src/app/TOkno.cpp" line="920"/>
+        <location filename="../src/app/TOkno.cpp" line="927"/>
+        <location filename="../src/app/TOkno.cpp" line="939"/>
+        <location filename="../src/app/TOkno.cpp" line="958"/>
+        <location filename="../src/app/TOkno.cpp" line="1418"/>
+        <location filename="../src/app/TOkno.cpp" line="1470"/>
+        <location filename="../src/app/TOkno.cpp" line="1528"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -452,57 +452,57 @@ Copying stopped.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="158"/>
+        <location filename="../src/app/TOkno.cpp" line="160"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="235"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233"/>
+        <location filename="../src/app/TOkno.cpp" line="238"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="234"/>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="235"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
+        <location filename="../src/app/TOkno.cpp" line="244"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267"/>
+        <location filename="../src/app/TOkno.cpp" line="272"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="271"/>
+        <location filename="../src/app/TOkno.cpp" line="276"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="275"/>
+        <location filename="../src/app/TOkno.cpp" line="280"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="291"/>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -511,288 +511,293 @@ Copying stopped.
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="301"/>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="298"/>
+        <location filename="../src/app/TOkno.cpp" line="303"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="346"/>
+        <location filename="../src/app/TOkno.cpp" line="351"/>
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349"/>
+        <location filename="../src/app/TOkno.cpp" line="354"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="362"/>
+        <location filename="../src/app/TOkno.cpp" line="367"/>
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="365"/>
+        <location filename="../src/app/TOkno.cpp" line="370"/>
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="368"/>
+        <location filename="../src/app/TOkno.cpp" line="373"/>
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="372"/>
+        <location filename="../src/app/TOkno.cpp" line="377"/>
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="373"/>
+        <location filename="../src/app/TOkno.cpp" line="378"/>
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="375"/>
+        <location filename="../src/app/TOkno.cpp" line="380"/>
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="377"/>
+        <location filename="../src/app/TOkno.cpp" line="382"/>
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
+        <location filename="../src/app/TOkno.cpp" line="384"/>
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="406"/>
+        <location filename="../src/app/TOkno.cpp" line="411"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="407"/>
+        <location filename="../src/app/TOkno.cpp" line="412"/>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="427"/>
+        <location filename="../src/app/TOkno.cpp" line="432"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="428"/>
+        <location filename="../src/app/TOkno.cpp" line="433"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="430"/>
+        <location filename="../src/app/TOkno.cpp" line="435"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="704"/>
+        <location filename="../src/app/TOkno.cpp" line="721"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="732"/>
+        <location filename="../src/app/TOkno.cpp" line="749"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750"/>
+        <location filename="../src/app/TOkno.cpp" line="767"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751"/>
+        <location filename="../src/app/TOkno.cpp" line="768"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="752"/>
+        <location filename="../src/app/TOkno.cpp" line="769"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="763"/>
+        <location filename="../src/app/TOkno.cpp" line="780"/>
         <source>Usuń wszystko</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="802"/>
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="787"/>
+        <location filename="../src/app/TOkno.cpp" line="804"/>
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="788"/>
+        <location filename="../src/app/TOkno.cpp" line="805"/>
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="806"/>
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="791"/>
-        <location filename="../src/app/TOkno.cpp" line="801"/>
+        <location filename="../src/app/TOkno.cpp" line="808"/>
+        <location filename="../src/app/TOkno.cpp" line="818"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="799"/>
+        <location filename="../src/app/TOkno.cpp" line="816"/>
         <source>Zamów połączenie</source>
         <translation>Order a call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="806"/>
+        <location filename="../src/app/TOkno.cpp" line="823"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="811"/>
+        <location filename="../src/app/TOkno.cpp" line="828"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="812"/>
+        <location filename="../src/app/TOkno.cpp" line="829"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="817"/>
+        <location filename="../src/app/TOkno.cpp" line="834"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="880"/>
+        <location filename="../src/app/TOkno.cpp" line="897"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="898"/>
+        <location filename="../src/app/TOkno.cpp" line="915"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="903"/>
+        <location filename="../src/app/TOkno.cpp" line="920"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="910"/>
+        <location filename="../src/app/TOkno.cpp" line="927"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="916"/>
+        <location filename="../src/app/TOkno.cpp" line="933"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="916"/>
+        <location filename="../src/app/TOkno.cpp" line="933"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="933"/>
+        <location filename="../src/app/TOkno.cpp" line="950"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1023"/>
+        <location filename="../src/app/TOkno.cpp" line="1050"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
         <translation>Show at incoming call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1025"/>
+        <location filename="../src/app/TOkno.cpp" line="1052"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
         <translation>Hide after the time also at an unanswered call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1033"/>
+        <location filename="../src/app/TOkno.cpp" line="1060"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Display time (s)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1034"/>
+        <location filename="../src/app/TOkno.cpp" line="1061"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
         <translation>Copy every CLIP to the clipboard</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1079"/>
+        <location filename="../src/app/TOkno.cpp" line="1106"/>
         <source>Numer do wybrania</source>
         <translation>Number to dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1083"/>
+        <location filename="../src/app/TOkno.cpp" line="1110"/>
         <source>Wybierz</source>
         <translation>Dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1088"/>
+        <location filename="../src/app/TOkno.cpp" line="1115"/>
         <source>Klawiatura</source>
         <translation>Keypad</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1121"/>
+        <location filename="../src/app/TOkno.cpp" line="1148"/>
         <source>Redial</source>
         <translation>Redial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125"/>
+        <location filename="../src/app/TOkno.cpp" line="1152"/>
         <source>Przełącz</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1126"/>
+        <location filename="../src/app/TOkno.cpp" line="1153"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Down: type a number; up: transfer the call to it</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1127"/>
+        <location filename="../src/app/TOkno.cpp" line="1154"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1128"/>
+        <location filename="../src/app/TOkno.cpp" line="1155"/>
         <source>ON/OFF</source>
         <translation>ON/OFF</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1193"/>
+        <location filename="../src/app/TOkno.cpp" line="1220"/>
         <source>Zadzwoń</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1256"/>
+        <location filename="../src/app/TOkno.cpp" line="1268"/>
+        <source>NOTATKA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1297"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1258"/>
+        <location filename="../src/app/TOkno.cpp" line="1299"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1378"/>
+        <location filename="../src/app/TOkno.cpp" line="1419"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -800,32 +805,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1404"/>
+        <location filename="../src/app/TOkno.cpp" line="1445"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1404"/>
+        <location filename="../src/app/TOkno.cpp" line="1445"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
+        <location filename="../src/app/TOkno.cpp" line="1470"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1440"/>
+        <location filename="../src/app/TOkno.cpp" line="1481"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1440"/>
+        <location filename="../src/app/TOkno.cpp" line="1481"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1488"/>
+        <location filename="../src/app/TOkno.cpp" line="1529"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>

@@ -430,21 +430,21 @@ Kopiowanie przerwane.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="141"/>
-        <location filename="../src/app/TOkno.cpp" line="157"/>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
-        <location filename="../src/app/TOkno.cpp" line="418"/>
-        <location filename="../src/app/TOkno.cpp" line="420"/>
-        <location filename="../src/app/TOkno.cpp" line="578"/>
-        <location filename="../src/app/TOkno.cpp" line="880"/>
-        <location filename="../src/app/TOkno.cpp" line="898"/>
-        <location filename="../src/app/TOkno.cpp" line="903"/>
-        <location filename="../src/app/TOkno.cpp" line="910"/>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
-        <location filename="../src/app/TOkno.cpp" line="941"/>
-        <location filename="../src/app/TOkno.cpp" line="1377"/>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
-        <location filename="../src/app/TOkno.cpp" line="1487"/>
+        <location filename="../src/app/TOkno.cpp" line="143"/>
+        <location filename="../src/app/TOkno.cpp" line="159"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="423"/>
+        <location filename="../src/app/TOkno.cpp" line="425"/>
+        <location filename="../src/app/TOkno.cpp" line="592"/>
+        <location filename="../src/app/TOkno.cpp" line="897"/>
+        <location filename="../src/app/TOkno.cpp" line="915"/>
+        <location filename="../src/app/TOkno.cpp" line="920"/>
+        <location filename="../src/app/TOkno.cpp" line="927"/>
+        <location filename="../src/app/TOkno.cpp" line="939"/>
+        <location filename="../src/app/TOkno.cpp" line="958"/>
+        <location filename="../src/app/TOkno.cpp" line="1418"/>
+        <location filename="../src/app/TOkno.cpp" line="1470"/>
+        <location filename="../src/app/TOkno.cpp" line="1528"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -452,57 +452,57 @@ Kopiowanie przerwane.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="158"/>
+        <location filename="../src/app/TOkno.cpp" line="160"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="235"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233"/>
+        <location filename="../src/app/TOkno.cpp" line="238"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="234"/>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="235"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
+        <location filename="../src/app/TOkno.cpp" line="244"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="267"/>
+        <location filename="../src/app/TOkno.cpp" line="272"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="271"/>
+        <location filename="../src/app/TOkno.cpp" line="276"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="275"/>
+        <location filename="../src/app/TOkno.cpp" line="280"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="291"/>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -511,288 +511,293 @@ Kopiowanie przerwane.
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="301"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="298"/>
+        <location filename="../src/app/TOkno.cpp" line="303"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="346"/>
+        <location filename="../src/app/TOkno.cpp" line="351"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="349"/>
+        <location filename="../src/app/TOkno.cpp" line="354"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="362"/>
+        <location filename="../src/app/TOkno.cpp" line="367"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="365"/>
+        <location filename="../src/app/TOkno.cpp" line="370"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="368"/>
+        <location filename="../src/app/TOkno.cpp" line="373"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="372"/>
+        <location filename="../src/app/TOkno.cpp" line="377"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="373"/>
+        <location filename="../src/app/TOkno.cpp" line="378"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="375"/>
+        <location filename="../src/app/TOkno.cpp" line="380"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="377"/>
+        <location filename="../src/app/TOkno.cpp" line="382"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
+        <location filename="../src/app/TOkno.cpp" line="384"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="406"/>
+        <location filename="../src/app/TOkno.cpp" line="411"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="407"/>
+        <location filename="../src/app/TOkno.cpp" line="412"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="427"/>
+        <location filename="../src/app/TOkno.cpp" line="432"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="428"/>
+        <location filename="../src/app/TOkno.cpp" line="433"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="430"/>
+        <location filename="../src/app/TOkno.cpp" line="435"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="704"/>
+        <location filename="../src/app/TOkno.cpp" line="721"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="732"/>
+        <location filename="../src/app/TOkno.cpp" line="749"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="750"/>
+        <location filename="../src/app/TOkno.cpp" line="767"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="751"/>
+        <location filename="../src/app/TOkno.cpp" line="768"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="752"/>
+        <location filename="../src/app/TOkno.cpp" line="769"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="763"/>
+        <location filename="../src/app/TOkno.cpp" line="780"/>
         <source>Usuń wszystko</source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="802"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="787"/>
+        <location filename="../src/app/TOkno.cpp" line="804"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="788"/>
+        <location filename="../src/app/TOkno.cpp" line="805"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="806"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="791"/>
-        <location filename="../src/app/TOkno.cpp" line="801"/>
+        <location filename="../src/app/TOkno.cpp" line="808"/>
+        <location filename="../src/app/TOkno.cpp" line="818"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="799"/>
+        <location filename="../src/app/TOkno.cpp" line="816"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="806"/>
+        <location filename="../src/app/TOkno.cpp" line="823"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="811"/>
+        <location filename="../src/app/TOkno.cpp" line="828"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="812"/>
+        <location filename="../src/app/TOkno.cpp" line="829"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="817"/>
+        <location filename="../src/app/TOkno.cpp" line="834"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="880"/>
+        <location filename="../src/app/TOkno.cpp" line="897"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="898"/>
+        <location filename="../src/app/TOkno.cpp" line="915"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="903"/>
+        <location filename="../src/app/TOkno.cpp" line="920"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="910"/>
+        <location filename="../src/app/TOkno.cpp" line="927"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="916"/>
+        <location filename="../src/app/TOkno.cpp" line="933"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="916"/>
+        <location filename="../src/app/TOkno.cpp" line="933"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="933"/>
+        <location filename="../src/app/TOkno.cpp" line="950"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1023"/>
+        <location filename="../src/app/TOkno.cpp" line="1050"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
         <translation>Показывать при входящем звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1025"/>
+        <location filename="../src/app/TOkno.cpp" line="1052"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
         <translation>Скрывать по времени и при пропущенном звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1033"/>
+        <location filename="../src/app/TOkno.cpp" line="1060"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Время показа (с)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1034"/>
+        <location filename="../src/app/TOkno.cpp" line="1061"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
         <translation>Копировать все CLIP в буфер обмена</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1079"/>
+        <location filename="../src/app/TOkno.cpp" line="1106"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1083"/>
+        <location filename="../src/app/TOkno.cpp" line="1110"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1088"/>
+        <location filename="../src/app/TOkno.cpp" line="1115"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1121"/>
+        <location filename="../src/app/TOkno.cpp" line="1148"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125"/>
+        <location filename="../src/app/TOkno.cpp" line="1152"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1126"/>
+        <location filename="../src/app/TOkno.cpp" line="1153"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1127"/>
+        <location filename="../src/app/TOkno.cpp" line="1154"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1128"/>
+        <location filename="../src/app/TOkno.cpp" line="1155"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1193"/>
+        <location filename="../src/app/TOkno.cpp" line="1220"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1256"/>
+        <location filename="../src/app/TOkno.cpp" line="1268"/>
+        <source>NOTATKA</source>
+        <translation>ЗАМЕТКА</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1297"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1258"/>
+        <location filename="../src/app/TOkno.cpp" line="1299"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1378"/>
+        <location filename="../src/app/TOkno.cpp" line="1419"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -800,32 +805,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1404"/>
+        <location filename="../src/app/TOkno.cpp" line="1445"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1404"/>
+        <location filename="../src/app/TOkno.cpp" line="1445"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1429"/>
+        <location filename="../src/app/TOkno.cpp" line="1470"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1440"/>
+        <location filename="../src/app/TOkno.cpp" line="1481"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1440"/>
+        <location filename="../src/app/TOkno.cpp" line="1481"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1488"/>
+        <location filename="../src/app/TOkno.cpp" line="1529"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

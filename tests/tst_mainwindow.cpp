@@ -50,6 +50,7 @@ private slots:
     void numberFieldDialsThroughTheDiallingWindow();
     void orderWindowSendsTheOrder();
     void pagerOptions();
+    void ownContactShowsTheNotePicture();
     void disconnectionSoundWithAMissingFile();
     void ringFollowsTheOwnTelephone();
 
@@ -361,6 +362,33 @@ void tst_MainWindow::pagerOptions()
     RegistryToolbox settings;
     QCOMPARE(settings.readInteger(QStringLiteral("TrayMessagesChBox"), -1), 0);
     QCOMPARE(settings.readInteger(QStringLiteral("TrayHideTime"), -1), 1000);
+}
+
+void tst_MainWindow::ownContactShowsTheNotePicture()
+{
+    QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
+    m_okno->link().showLoggedIn();
+    m_okno->ownPhones().setPhones({{QStringLiteral("201"), QString()}}, QString());
+    S_CONTACT contact;
+    contact.id = QStringLiteral("7");
+    contact.name = QStringLiteral("Mazur");
+    contact.phone = QStringLiteral("0226543210");
+    m_okno->ownBase().reset({contact}, {});
+    m_okno->ownBase().setLoaded(true);
+    m_okno->centralBase().setLoaded(true);
+
+    m_peer.clearReceived();
+    m_peer.send("!DM&3&0226543210&201&\r\n");
+    QVERIFY(m_peer.waitForReceived(9));
+    QVERIFY(m_okno->dopiszShowsNote());
+    QCOMPARE(m_okno->panelLabel(QStringLiteral("lblNazwaClip"))->text(), QStringLiteral(" Mazur "));
+
+    m_okno->udp().setup(QStringLiteral("127.0.0.1"), 0);
+    m_okno->udp().handleDatagram("!OT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_peer.clearReceived();
+    m_peer.send("!DM&3&0221112233&201&\r\n");
+    QVERIFY(m_peer.waitForReceived(9));
+    QVERIFY(!m_okno->dopiszShowsNote());
 }
 
 void tst_MainWindow::disconnectionSoundWithAMissingFile()

@@ -36,6 +36,7 @@ private slots:
     void voipPopupClosesOnEscape();
     void shapeLeavesOutTheTopLeftColour();
     void skinnedPopupTakesTheOutline();
+    void skinnedPagerTakesTheOutline();
 
 private:
     QTemporaryDir m_dir;
@@ -235,6 +236,19 @@ void tst_NotifyWindows::skinnedPopupTakesTheOutline()
     // A second window of the class has the same outline.
     std::unique_ptr<TCTIWndMessage> second(new TCTIWndMessage(true));
     QCOMPARE(second->mask(), shape);
+}
+
+void tst_NotifyWindows::skinnedPagerTakesTheOutline()
+{
+    RegistryToolbox settings;
+    TfrmTrayPager pager(settings);
+    QVERIFY(pager.mask().isEmpty());
+    pager.setSkinLook(true);
+    QVERIFY(!pager.mask().contains(QPoint(0, 0)));
+    QVERIFY(pager.mask().contains(QPoint(TfrmTrayPager::kWidth / 2, TfrmTrayPager::kHeight / 2)));
+    QVERIFY(pager.mask().contains(pager.closeButton()->geometry().center()));
+    pager.setSkinLook(false);
+    QVERIFY(pager.mask().isEmpty());
 }
 
 QTEST_MAIN(tst_NotifyWindows)

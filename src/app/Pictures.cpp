@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -135,6 +136,65 @@ QPixmap exchangeLinkLostIcon(int size)
     return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
 }
 
+QIcon addContactIcon()
+{
+    QIcon icon;
+    for (int size : {16, 20, 24, 32}) {
+        QPixmap pixmap = canvas(size);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal s = size;
+        // A contact card: head and shoulders.
+        p.setPen(QPen(QColor(0x44, 0x55, 0x66), s / 16.0));
+        p.setBrush(QColor(0xF4, 0xF8, 0xFC));
+        p.drawRoundedRect(QRectF(s * 0.04, s * 0.14, s * 0.76, s * 0.66), s * 0.08, s * 0.08);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1E, 0x6F, 0xB8));
+        p.drawEllipse(QRectF(s * 0.14, s * 0.24, s * 0.2, s * 0.2));
+        p.drawChord(QRectF(s * 0.08, s * 0.46, s * 0.32, s * 0.4), 0, 180 * 16);
+        // The plus, green, in the lower right corner.
+        p.setBrush(QColor(0x2E, 0x9D, 0x3A));
+        p.drawEllipse(QRectF(s * 0.5, s * 0.5, s * 0.5, s * 0.5));
+        p.setPen(QPen(Qt::white, qMax(1.5, s / 10.0), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s * 0.75, s * 0.6), QPointF(s * 0.75, s * 0.9));
+        p.drawLine(QPointF(s * 0.6, s * 0.75), QPointF(s * 0.9, s * 0.75));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPixmap notePicture(const QString &caption)
+{
+    QFont font;
+    font.setPixelSize(9);
+    font.setBold(true);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(caption);
+    const QSize size(18 + textWidth + 4, 18);
+    QPixmap pixmap = canvas(size, screenRatio());
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A yellow sheet with a folded corner and ruled lines, the caption beside it.
+    QPainterPath sheet;
+    sheet.moveTo(2.5, 1.5);
+    sheet.lineTo(11.5, 1.5);
+    sheet.lineTo(15.5, 5.5);
+    sheet.lineTo(15.5, 16.5);
+    sheet.lineTo(2.5, 16.5);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(0x8A, 0x7B, 0x3C), 1));
+    p.setBrush(QColor(0xFD, 0xE6, 0x8A));
+    p.drawPath(sheet);
+    p.drawLine(QPointF(11.5, 1.5), QPointF(11.5, 5.5));
+    p.drawLine(QPointF(11.5, 5.5), QPointF(15.5, 5.5));
+    p.setPen(QPen(QColor(0xA8, 0x96, 0x4A), 1));
+    for (qreal y : {8.5, 11.0, 13.5})
+        p.drawLine(QPointF(4.5, y), QPointF(13.5, y));
+    p.setFont(font);
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    p.drawText(QRectF(18, 0, textWidth + 4, 18), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    return pixmap;
+}
+
 QPixmap telephonePicture(int size, bool onDark)
 {
     const QColor blue(0x1E, 0x6F, 0xB8);
@@ -160,6 +220,24 @@ QIcon closeIcon()
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+QPixmap pagerBackground(const QSize &size, qreal ratio)
+{
+    QPixmap pixmap = canvas(size, ratio);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+    QPainterPath outline;
+    outline.addRoundedRect(card, 9, 9);
+    QLinearGradient body(card.topLeft(), card.bottomLeft());
+    body.setColorAt(0.0, QColor(0xFE, 0xF8, 0xDE));
+    body.setColorAt(1.0, QColor(0xF6, 0xE7, 0xA8));
+    p.fillPath(outline, body);
+    p.setPen(QPen(QColor(0x8A, 0x7B, 0x3C), 1.2));
+    p.drawPath(outline);
+    return pixmap;
 }
 
 QPixmap popupBackground(const QSize &size, qreal ratio)

@@ -531,6 +531,7 @@ void TOkno::wireLink()
         if (!newCall)
             m_calls->clearNewCallFlag();
         m_dopiszObraz->setEnabled(offer.addToDatabase);
+        showDopiszPicture(offer.notePicture);
     };
     connect(m_login.get(), &LoginSession::dialRequested, this, &TOkno::dialRequested);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
@@ -619,6 +620,9 @@ void TOkno::loadSettings()
     m_trayHideTime->setText(QString::number(m_pager->hideTimeMs() / 1000));
     applyPagerOption(calls.pagerEnabled);
     m_copyClip->setChecked(settings.readBool(QStringLiteral("CopyEveryClipToClipboard"), false));
+    // The look: the pager and the call windows follow it (the main window keeps its plain face).
+    calls.skinLook = settings.readInteger(QStringLiteral("Skora"), 1) != 0;
+    m_pager->setSkinLook(calls.skinLook);
 
     m_language = qBound(0, settings.readInteger(QStringLiteral("language"), defaultLanguage()), 2);
     m_comboBoxLang->setCurrentIndex(m_language);
@@ -713,7 +717,7 @@ QWidget *TOkno::buildCallLabels(QWidget *parent)
     top->addWidget(m_lblNumer);
     m_dopiszObraz = new QToolButton(box);
     m_dopiszObraz->setObjectName(QStringLiteral("DopiszObraz"));
-    m_dopiszObraz->setText(QStringLiteral("+"));
+    showDopiszPicture(false);
     m_dopiszObraz->setToolTip(tr("Dopisz numer do bazy danych"));
     m_dopiszObraz->setAutoRaise(true);
     m_dopiszObraz->hide();
@@ -1254,6 +1258,20 @@ void TOkno::Dodajdobazy1Click(const QString &number, bool central)
     connect(form, &QDialog::accepted, central ? m_centralModel : m_ownModel, &ContactListModel::refresh);
     connect(form, &TAddAForm::dialRequested, this, &TOkno::dialRequested);
     form->show();
+}
+
+// The button beside the call's number: a note for an own contact, else "add".
+void TOkno::showDopiszPicture(bool note)
+{
+    m_dopiszNote = note;
+    if (note) {
+        const QPixmap picture = Pictures::notePicture(tr("NOTATKA"));
+        m_dopiszObraz->setIcon(QIcon(picture));
+        m_dopiszObraz->setIconSize(picture.deviceIndependentSize().toSize());
+    } else {
+        m_dopiszObraz->setIcon(Pictures::addContactIcon());
+        m_dopiszObraz->setIconSize(QSize(18, 18));
+    }
 }
 
 void TOkno::DopiszObrazClick()

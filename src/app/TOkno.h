@@ -108,6 +108,8 @@ public:
     void Dodajdobazy1Click(const QString &number, bool central);
     // "Dopisz numer do bazy danych" beside the current call's number.
     void DopiszObrazClick();
+    // Whether that button shows the note picture (the number is an own contact's).
+    bool dopiszShowsNote() const { return m_dopiszNote; }
     // "Książka telefoniczna": centred on the screen, or at the mouse when the handset is lifted.
     void Ksikatelefoniczna1Click(bool atCursor = false);
     TfrmPhoneBook *phoneBook() const { return m_phoneBook; }
@@ -216,6 +218,7 @@ private:
     void languageChosen(int index);
     void showDescription(const QString &text, bool on, const QString &label);
     void refreshCallPanel();
+    void showDopiszPicture(bool note);
     QWidget *buildCallLabels(QWidget *parent);
     QWidget *buildNumberRow(QWidget *parent);
     QWidget *buildKeypad(QWidget *parent);
@@ -256,6 +259,7 @@ private:
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
     bool m_loadingSettings = false;
+    bool m_dopiszNote = false;
     bool m_activatedOnce = false;
     bool m_closeAccepted = false;
     bool m_newsRunning = false;

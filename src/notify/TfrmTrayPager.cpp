@@ -2,11 +2,13 @@
 
 #include "app/Pictures.h"
 #include "app/RegistryToolbox.h"
+#include "app/WindowShape.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QToolButton>
 
@@ -23,8 +25,6 @@ TfrmTrayPager::TfrmTrayPager(RegistryToolbox &settings, QWidget *parent)
     setObjectName(QStringLiteral("TrayPager"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#TrayPager { background: #fdf6d8; border: 1px solid #8a7b3c; }"));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 3, 3, 3);
@@ -93,6 +93,32 @@ void TfrmTrayPager::showCall(const QString &number, const QString &description)
     move(m_stored);
     show();
     raise();
+}
+
+void TfrmTrayPager::setSkinLook(bool on)
+{
+    m_skinLook = on;
+    if (!on) {
+        m_skin = QPixmap();
+        clearMask();
+    } else {
+        m_skin = Pictures::pagerBackground(size(), devicePixelRatioF());
+        setMask(WindowShape::forClass(staticMetaObject,
+                                      [this] { return Pictures::pagerBackground(size(), 1.0).toImage(); }));
+    }
+    update();
+}
+
+void TfrmTrayPager::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_skinLook) {
+        p.drawPixmap(0, 0, m_skin);
+        return;
+    }
+    p.fillRect(rect(), QColor(0xFD, 0xF6, 0xD8));
+    p.setPen(QColor(0x8A, 0x7B, 0x3C));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TfrmTrayPager::restartClosing()

@@ -2,6 +2,7 @@
 
 #include "app/WindowDrag.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ public:
     static int hideTimeFromField(int seconds);
 
     void showCall(const QString &number, const QString &description);
+    // The skinned look: the skin picture with its outline instead of the plain background.
+    void setSkinLook(bool on);
+    bool skinLook() const { return m_skinLook; }
     // Starts (or restarts) the closing timer.
     void restartClosing();
     // A new TrayHideTime from the settings field: stored, and the timer follows it.
@@ -45,6 +49,7 @@ signals:
     void positionStored(const QPoint &topLeft);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -60,4 +65,6 @@ private:
     QPoint m_stored;
     WindowDrag m_drag;
     int m_hideMs = kDefaultHideMs;
+    bool m_skinLook = false;
+    QPixmap m_skin;
 };
