@@ -1484,6 +1484,13 @@ bool TOkno::FormCloseQuery()
         if (answer != MessageBoxService::Answer::Yes)
             return false;
     }
+    shutDown();
+    return true;
+}
+
+// The steps of every end of the program, asked or not.
+void TOkno::shutDown()
+{
     emit closing();
     if (m_phoneBook) {
         m_phoneBook->close();
@@ -1504,7 +1511,16 @@ bool TOkno::FormCloseQuery()
     m_link->socket().abort();
     m_link->setLinkState(LinkState::ROZLACZONY);
     m_tray->hide();
-    return true;
+}
+
+void TOkno::closeWithoutQuestion()
+{
+    if (!m_closeAccepted) {
+        logInfo("Zamknięcie na żądanie systemu");
+        shutDown();
+        m_closeAccepted = true;
+    }
+    close();
 }
 
 void TOkno::closeEvent(QCloseEvent *event)

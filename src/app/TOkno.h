@@ -169,6 +169,8 @@ public:
     void Zamknij1Click();
     // The close query: false keeps the program running.
     bool FormCloseQuery();
+    // The system ends the program (a termination signal): no question asked.
+    void closeWithoutQuestion();
     // The number of own telephones (known after the login).
     void setOwnTelephoneCount(std::function<int()> count) { m_ownTelephoneCount = std::move(count); }
     // Whether the news thread is still fetching (the close then waits).
@@ -219,6 +221,7 @@ private:
     void showDescription(const QString &text, bool on, const QString &label);
     void refreshCallPanel();
     void showDopiszPicture(bool note);
+    void shutDown();
     QWidget *buildCallLabels(QWidget *parent);
     QWidget *buildNumberRow(QWidget *parent);
     QWidget *buildKeypad(QWidget *parent);

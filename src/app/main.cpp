@@ -7,6 +7,7 @@
 #include "SingleInstance.h"
 #include "TFormDebug.h"
 #include "TOkno.h"
+#include "TerminationSignals.h"
 #include "TOknoInfo.h"
 #include "WidgetMessageBoxes.h"
 
@@ -116,6 +117,15 @@ int main(int argc, char *argv[])
 
     WidgetMessageBoxes messageBoxes;
     MessageBoxService::install(&messageBoxes);
+
+    // A termination signal closes the window as the system's session end would.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *okno = qobject_cast<TOkno *>(window))
+                okno->closeWithoutQuestion();
+        QCoreApplication::quit();
+    });
 
     try {
         return runProgram(app);

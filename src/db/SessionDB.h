@@ -40,6 +40,10 @@ public:
     static QByteArray parameterBlock(const QByteArray &user, const QByteArray &password);
     // A statement is a query when its first four characters are "SELE" in any case.
     static bool isQuery(const QString &sql);
+    // The client library shuts its engine down on SIGINT and SIGTERM and leaves the
+    // process running; declined, the program ends by itself and its last writes
+    // (the last-seen stamp) still reach the database.
+    static bool declineShutdownOnSignals();
     // The text of one fetched value (callers trim it).
     static QString ValueToText(const XSQLVAR &var);
 

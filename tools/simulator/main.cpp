@@ -3,6 +3,7 @@
 #include "CtiSimulator.h"
 #include "ScenarioRunner.h"
 
+#include "app/TerminationSignals.h"
 #include "link/PasswordCipher.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Stops cleanly on Ctrl-C and kill, which the embedded database engine would swallow.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-ctisim"));
 
     QCommandLineParser parser;
