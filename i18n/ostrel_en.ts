@@ -430,21 +430,21 @@ Copying stopped.
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="143"/>
-        <location filename="../src/app/TOkno.cpp" line="159"/>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
-        <location filename="../src/app/TOkno.cpp" line="423"/>
-        <location filename="../src/app/TOkno.cpp" line="425"/>
-        <location filename="../src/app/TOkno.cpp" line="592"/>
-        <location filename="../src/app/TOkno.cpp" line="897"/>
-        <location filename="../src/app/TOkno.cpp" line="915"/>
-        <location filename="../src/app/TOkno.cpp" line="920"/>
+        <location filename="../src/app/TOkno.cpp" line="144"/>
+        <location filename="../src/app/TOkno.cpp" line="160"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
+        <location filename="../src/app/TOkno.cpp" line="424"/>
+        <location filename="../src/app/TOkno.cpp" line="426"/>
+        <location filename="../src/app/TOkno.cpp" line="597"/>
+        <location filename="../src/app/TOkno.cpp" line="904"/>
+        <location filename="../src/app/TOkno.cpp" line="922"/>
         <location filename="../src/app/TOkno.cpp" line="927"/>
-        <location filename="../src/app/TOkno.cpp" line="939"/>
-        <location filename="../src/app/TOkno.cpp" line="958"/>
-        <location filename="../src/app/TOkno.cpp" line="1418"/>
-        <location filename="../src/app/TOkno.cpp" line="1470"/>
-        <location filename="../src/app/TOkno.cpp" line="1528"/>
+        <location filename="../src/app/TOkno.cpp" line="934"/>
+        <location filename="../src/app/TOkno.cpp" line="946"/>
+        <location filename="../src/app/TOkno.cpp" line="965"/>
+        <location filename="../src/app/TOkno.cpp" line="1446"/>
+        <location filename="../src/app/TOkno.cpp" line="1498"/>
+        <location filename="../src/app/TOkno.cpp" line="1572"/>
         <location filename="../src/link/CtiLink.cpp" line="191"/>
         <location filename="../src/link/LoginSession.cpp" line="114"/>
         <location filename="../src/link/LoginSession.cpp" line="251"/>
@@ -452,57 +452,57 @@ Copying stopped.
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="160"/>
+        <location filename="../src/app/TOkno.cpp" line="161"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="235"/>
+        <location filename="../src/app/TOkno.cpp" line="236"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
+        <location filename="../src/app/TOkno.cpp" line="241"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243"/>
+        <location filename="../src/app/TOkno.cpp" line="244"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="244"/>
+        <location filename="../src/app/TOkno.cpp" line="245"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="272"/>
+        <location filename="../src/app/TOkno.cpp" line="273"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="276"/>
+        <location filename="../src/app/TOkno.cpp" line="277"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="280"/>
+        <location filename="../src/app/TOkno.cpp" line="281"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="297"/>
         <location filename="../src/link/CtiLink.cpp" line="35"/>
         <location filename="../src/link/CtiLink.cpp" line="211"/>
         <location filename="../src/link/CtiLink.cpp" line="238"/>
@@ -511,293 +511,298 @@ Copying stopped.
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="301"/>
+        <location filename="../src/app/TOkno.cpp" line="302"/>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="303"/>
+        <location filename="../src/app/TOkno.cpp" line="304"/>
         <source>Pokaż lub ukryj ustawienia</source>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="351"/>
+        <location filename="../src/app/TOkno.cpp" line="352"/>
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="354"/>
+        <location filename="../src/app/TOkno.cpp" line="355"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="367"/>
+        <location filename="../src/app/TOkno.cpp" line="368"/>
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="370"/>
+        <location filename="../src/app/TOkno.cpp" line="371"/>
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="373"/>
+        <location filename="../src/app/TOkno.cpp" line="374"/>
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="377"/>
+        <location filename="../src/app/TOkno.cpp" line="378"/>
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="378"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
+        <location filename="../src/app/TOkno.cpp" line="380"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="380"/>
+        <location filename="../src/app/TOkno.cpp" line="381"/>
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="382"/>
+        <location filename="../src/app/TOkno.cpp" line="383"/>
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="384"/>
+        <location filename="../src/app/TOkno.cpp" line="385"/>
         <source>Język</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="411"/>
+        <location filename="../src/app/TOkno.cpp" line="412"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="412"/>
+        <location filename="../src/app/TOkno.cpp" line="413"/>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="432"/>
+        <location filename="../src/app/TOkno.cpp" line="433"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="433"/>
+        <location filename="../src/app/TOkno.cpp" line="434"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="435"/>
+        <location filename="../src/app/TOkno.cpp" line="436"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="721"/>
+        <location filename="../src/app/TOkno.cpp" line="728"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="749"/>
+        <location filename="../src/app/TOkno.cpp" line="756"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="767"/>
+        <location filename="../src/app/TOkno.cpp" line="774"/>
         <source>Dod&amp;aj</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="768"/>
+        <location filename="../src/app/TOkno.cpp" line="775"/>
         <source>&amp;Edytuj</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="769"/>
+        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>&amp;Usuń</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="780"/>
+        <location filename="../src/app/TOkno.cpp" line="787"/>
         <source>Usuń wszystko</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="802"/>
+        <location filename="../src/app/TOkno.cpp" line="809"/>
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="804"/>
+        <location filename="../src/app/TOkno.cpp" line="811"/>
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="805"/>
+        <location filename="../src/app/TOkno.cpp" line="812"/>
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="806"/>
+        <location filename="../src/app/TOkno.cpp" line="813"/>
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="808"/>
-        <location filename="../src/app/TOkno.cpp" line="818"/>
+        <location filename="../src/app/TOkno.cpp" line="815"/>
+        <location filename="../src/app/TOkno.cpp" line="825"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="816"/>
+        <location filename="../src/app/TOkno.cpp" line="823"/>
         <source>Zamów połączenie</source>
         <translation>Order a call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="823"/>
+        <location filename="../src/app/TOkno.cpp" line="830"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="828"/>
+        <location filename="../src/app/TOkno.cpp" line="835"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="829"/>
+        <location filename="../src/app/TOkno.cpp" line="836"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="834"/>
+        <location filename="../src/app/TOkno.cpp" line="841"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="897"/>
+        <location filename="../src/app/TOkno.cpp" line="904"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="915"/>
+        <location filename="../src/app/TOkno.cpp" line="922"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="920"/>
+        <location filename="../src/app/TOkno.cpp" line="927"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="927"/>
+        <location filename="../src/app/TOkno.cpp" line="934"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="933"/>
+        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="933"/>
+        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="950"/>
+        <location filename="../src/app/TOkno.cpp" line="957"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1050"/>
+        <location filename="../src/app/TOkno.cpp" line="1057"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
         <translation>Show at incoming call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1052"/>
+        <location filename="../src/app/TOkno.cpp" line="1059"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
         <translation>Hide after the time also at an unanswered call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1060"/>
+        <location filename="../src/app/TOkno.cpp" line="1067"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Display time (s)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1061"/>
+        <location filename="../src/app/TOkno.cpp" line="1068"/>
+        <source>Otwórz notatkę przy połączeniu</source>
+        <translation>Open note on call</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="1076"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
         <translation>Copy every CLIP to the clipboard</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1106"/>
+        <location filename="../src/app/TOkno.cpp" line="1121"/>
         <source>Numer do wybrania</source>
         <translation>Number to dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1110"/>
+        <location filename="../src/app/TOkno.cpp" line="1125"/>
         <source>Wybierz</source>
         <translation>Dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1115"/>
+        <location filename="../src/app/TOkno.cpp" line="1130"/>
         <source>Klawiatura</source>
         <translation>Keypad</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1148"/>
+        <location filename="../src/app/TOkno.cpp" line="1163"/>
         <source>Redial</source>
         <translation>Redial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1152"/>
+        <location filename="../src/app/TOkno.cpp" line="1167"/>
         <source>Przełącz</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1153"/>
+        <location filename="../src/app/TOkno.cpp" line="1168"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Down: type a number; up: transfer the call to it</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1154"/>
+        <location filename="../src/app/TOkno.cpp" line="1169"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1155"/>
+        <location filename="../src/app/TOkno.cpp" line="1170"/>
         <source>ON/OFF</source>
         <translation>ON/OFF</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1220"/>
+        <location filename="../src/app/TOkno.cpp" line="1235"/>
         <source>Zadzwoń</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1268"/>
+        <location filename="../src/app/TOkno.cpp" line="1296"/>
         <source>NOTATKA</source>
         <translation>NOTE</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1297"/>
+        <location filename="../src/app/TOkno.cpp" line="1325"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1299"/>
+        <location filename="../src/app/TOkno.cpp" line="1327"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1419"/>
+        <location filename="../src/app/TOkno.cpp" line="1447"/>
         <location filename="../src/link/LoginSession.cpp" line="115"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -805,32 +810,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1445"/>
+        <location filename="../src/app/TOkno.cpp" line="1473"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1445"/>
+        <location filename="../src/app/TOkno.cpp" line="1473"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1470"/>
+        <location filename="../src/app/TOkno.cpp" line="1498"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1481"/>
+        <location filename="../src/app/TOkno.cpp" line="1509"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1481"/>
+        <location filename="../src/app/TOkno.cpp" line="1509"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1529"/>
+        <location filename="../src/app/TOkno.cpp" line="1573"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>

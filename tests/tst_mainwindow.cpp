@@ -362,6 +362,11 @@ void tst_MainWindow::pagerOptions()
     RegistryToolbox settings;
     QCOMPARE(settings.readInteger(QStringLiteral("TrayMessagesChBox"), -1), 0);
     QCOMPARE(settings.readInteger(QStringLiteral("TrayHideTime"), -1), 1000);
+
+    // "Otwórz notatkę przy połączeniu" is kept as WlNot.
+    QVERIFY(!m_okno->noteOnCallOption()->isChecked());
+    m_okno->noteOnCallOption()->setChecked(true);
+    QCOMPARE(settings.readInteger(QStringLiteral("WlNot"), -1), 1);
 }
 
 void tst_MainWindow::ownContactShowsTheNotePicture()

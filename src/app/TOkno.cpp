@@ -15,6 +15,7 @@
 #include "TfrmInstalator.h"
 #include "UstawBinder.h"
 #include "consoles/UsersDirectory.h"
+#include "db/InterfaceDB.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "WheelToArrowKeys.h"
@@ -510,6 +511,10 @@ void TOkno::wireLink()
         return m_numberNames->NameOfNumber(number, true);
     };
     m_identifier->sources.userNameOfNumber = m_calls->hooks.userNameOfNumber;
+    m_identifier->sources.noteOf = [this](const QString &contactId) { return contactNote(contactId); };
+    m_identifier->sources.openNote = [this](const QString &contactId, const QString &, const QString &) {
+        emit noteRequested(contactId);
+    };
     m_identifier->sources.findUser = [this](const QString &number, CallerIdentifier::FoundUser &found) {
         const std::optional<UsersDirectory::Sighting> seen = m_usersDirectory->findByPhone(number);
         if (seen)
@@ -620,6 +625,8 @@ void TOkno::loadSettings()
     m_trayHideTime->setText(QString::number(m_pager->hideTimeMs() / 1000));
     applyPagerOption(calls.pagerEnabled);
     m_copyClip->setChecked(settings.readBool(QStringLiteral("CopyEveryClipToClipboard"), false));
+    m_wlNot->setChecked(settings.readInteger(QStringLiteral("WlNot"), 0) != 0);
+    m_identifier->openNoteOnCall = m_wlNot->isChecked();
     // The look: the pager and the call windows follow it (the main window keeps its plain face).
     calls.skinLook = settings.readInteger(QStringLiteral("Skora"), 1) != 0;
     m_pager->setSkinLook(calls.skinLook);
@@ -1058,6 +1065,14 @@ QWidget *TOkno::buildNotificationPage()
     layout->addRow(m_trayMessages);
     layout->addRow(m_hideAtUnanswered);
     layout->addRow(tr("Czas wyświetlania (s)"), m_trayHideTime);
+    m_wlNot = new QCheckBox(tr("Otwórz notatkę przy połączeniu"), page);
+    m_wlNot->setObjectName(QStringLiteral("WlNot"));
+    layout->addRow(m_wlNot);
+    connect(m_wlNot, &QCheckBox::toggled, this, [this](bool on) {
+        m_identifier->openNoteOnCall = on;
+        if (!m_loadingSettings)
+            m_settings->writeInteger(QStringLiteral("WlNot"), on ? 1 : 0);
+    });
     m_copyClip = new QCheckBox(tr("Kopiuj wszystkie CLIPy do schowka"), page);
     m_copyClip->setObjectName(QStringLiteral("CopyEveryClipToClipboard"));
     layout->addRow(m_copyClip);
@@ -1258,6 +1273,19 @@ void TOkno::Dodajdobazy1Click(const QString &number, bool central)
     connect(form, &QDialog::accepted, central ? m_centralModel : m_ownModel, &ContactListModel::refresh);
     connect(form, &TAddAForm::dialRequested, this, &TOkno::dialRequested);
     form->show();
+}
+
+// The note kept with a contact, empty when it has none.
+QString TOkno::contactNote(const QString &contactId) const
+{
+    const CtiLink::DatabaseAccess &db = m_link->database();
+    QStringList lines;
+    InterfaceDB facade;
+    facade.SetConnectionParams(db.host, db.name, db.user, db.password);
+    facade.SetStringList(&lines);
+    facade.WyswietlBazeDB(QStringLiteral("CONTACTPRIV"), QStringLiteral(" NOTE"), QStringLiteral("idCONTACTPRIV "),
+                          contactId);
+    return lines.value(0);
 }
 
 // The button beside the call's number: a note for an own contact, else "add".

@@ -88,6 +88,7 @@ public:
     QCheckBox *hideAtUnansweredOption() const { return m_hideAtUnanswered; }
     QLineEdit *pagerTimeField() const { return m_trayHideTime; }
     QCheckBox *copyClipOption() const { return m_copyClip; }
+    QCheckBox *noteOnCallOption() const { return m_wlNot; }
     SoundPlayer &sounds() { return *m_sounds; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
     std::vector<S_USER> &users() { return m_users; }
@@ -222,6 +223,7 @@ private:
     void refreshCallPanel();
     void showDopiszPicture(bool note);
     void shutDown();
+    QString contactNote(const QString &contactId) const;
     QWidget *buildCallLabels(QWidget *parent);
     QWidget *buildNumberRow(QWidget *parent);
     QWidget *buildKeypad(QWidget *parent);
@@ -308,6 +310,7 @@ private:
     QCheckBox *m_hideAtUnanswered = nullptr;
     QLineEdit *m_trayHideTime = nullptr;
     QCheckBox *m_copyClip = nullptr;
+    QCheckBox *m_wlNot = nullptr;
     QComboBox *m_comboBoxLang = nullptr;
     QPushButton *m_zmienHaslo = nullptr;
     QPushButton *m_buttonRestart = nullptr;
