@@ -16,6 +16,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace {
+
+void switchOn(SoundPlayer &player, SoundPlayer::Event event, const QString &file)
+{
+    player.setPath(event, file);
+    player.setEnabled(event, true);
+}
+
+} // namespace
+
 class tst_Sounds : public QObject
 {
     Q_OBJECT
@@ -90,8 +100,7 @@ void tst_Sounds::unplayableFileBecomesBrakPliku()
     }
     LogCapture log;
     SoundPlayer player;
-    player.setPath(SoundPlayer::CtiRing, path);
-    player.setEnabled(SoundPlayer::CtiRing, true);
+    switchOn(player, SoundPlayer::CtiRing, path);
     QSignalSpy missing(&player, &SoundPlayer::fileMissing);
     player.play(SoundPlayer::CtiRing);
     QVERIFY(log.contains(QStringLiteral("Odtwarza dzwiek dla funkcji 4")));
@@ -144,8 +153,7 @@ void tst_Sounds::ringSoundsTwentyOneTimesAtMost()
 {
     REQUIRE_AUDIO();
     SoundPlayer player;
-    player.setPath(SoundPlayer::CtiRing, m_short);
-    player.setEnabled(SoundPlayer::CtiRing, true);
+    switchOn(player, SoundPlayer::CtiRing, m_short);
     QSignalSpy started(&player, &SoundPlayer::started);
     player.play(SoundPlayer::CtiRing);
     QVERIFY(player.isRepeating());
@@ -163,8 +171,7 @@ void tst_Sounds::otherSoundsPlayOnce()
 {
     REQUIRE_AUDIO();
     SoundPlayer player;
-    player.setPath(SoundPlayer::Calendar, m_short);
-    player.setEnabled(SoundPlayer::Calendar, true);
+    switchOn(player, SoundPlayer::Calendar, m_short);
     QSignalSpy started(&player, &SoundPlayer::started);
     player.play(SoundPlayer::Calendar);
     QVERIFY(!player.isRepeating());
@@ -179,8 +186,7 @@ void tst_Sounds::stopRingingEndsTheRing()
 {
     REQUIRE_AUDIO();
     SoundPlayer player;
-    player.setPath(SoundPlayer::VoipRing, m_short);
-    player.setEnabled(SoundPlayer::VoipRing, true);
+    switchOn(player, SoundPlayer::VoipRing, m_short);
     QSignalSpy started(&player, &SoundPlayer::started);
     player.play(SoundPlayer::VoipRing);
     QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 2, 10000);
@@ -196,10 +202,8 @@ void tst_Sounds::anotherSoundEndsTheRing()
 {
     REQUIRE_AUDIO();
     SoundPlayer player;
-    player.setPath(SoundPlayer::CtiRing, m_short);
-    player.setEnabled(SoundPlayer::CtiRing, true);
-    player.setPath(SoundPlayer::Message, tone(QStringLiteral("message.wav"), 120));
-    player.setEnabled(SoundPlayer::Message, true);
+    switchOn(player, SoundPlayer::CtiRing, m_short);
+    switchOn(player, SoundPlayer::Message, tone(QStringLiteral("message.wav"), 120));
     QSignalSpy started(&player, &SoundPlayer::started);
     player.play(SoundPlayer::CtiRing);
     QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 3, 10000);

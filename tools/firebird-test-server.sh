@@ -4,6 +4,8 @@
 #   firebird-test-server.sh start   prints the variables the tests read
 #   firebird-test-server.sh stop    stops the server it started, by its process id
 set -euo pipefail
+# shellcheck source=test-server-lib.sh
+. "$(dirname "$0")/test-server-lib.sh"
 PORT=${OSTREL_FB_TEST_PORT:-3051}
 PASSWORD=${OSTREL_FB_TEST_PASSWORD:-masterkey}
 STATE=${OSTREL_FB_TEST_STATE:-/tmp/ostrel-fbtest}
@@ -14,7 +16,7 @@ SERVER=/usr/sbin/firebird
 start() {
   [ -x "$SERVER" ] || { echo "firebird-test-server: $SERVER missing (Debian: firebird3.0-server)" >&2; return 1; }
   mkdir -p "$STATE"
-  if [ -f "$PIDFILE" ] && kill -0 "$(cat "$PIDFILE")" 2>/dev/null; then
+  if running_by_pidfile "$PIDFILE"; then
     echo "OSTREL_FB_SERVER_PORT=$PORT OSTREL_FB_SERVER_USER=SYSDBA OSTREL_FB_SERVER_PASSWORD=$PASSWORD"
     return 0
   fi
@@ -38,13 +40,7 @@ start() {
 }
 
 stop() {
-  [ -f "$PIDFILE" ] || return 0
-  local pid
-  pid=$(cat "$PIDFILE")
-  kill "$pid" 2>/dev/null || true
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null || true
-  rm -f "$PIDFILE"
+  stop_by_pidfile "$PIDFILE"
 }
 
 case "${1:-}" in

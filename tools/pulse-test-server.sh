@@ -4,6 +4,8 @@
 #   pulse-test-server.sh start   prints the variables the tests read
 #   pulse-test-server.sh stop    stops the server it started, by its process id
 set -euo pipefail
+# shellcheck source=test-server-lib.sh
+. "$(dirname "$0")/test-server-lib.sh"
 STATE=${OSTREL_PULSE_TEST_STATE:-/tmp/ostrel-pulsetest}
 PIDFILE=$STATE/server.pid
 SOCKET=$STATE/native
@@ -15,7 +17,7 @@ variables() {
 start() {
   command -v pulseaudio >/dev/null || { echo "pulse-test-server: pulseaudio missing (Debian: pulseaudio)" >&2; return 1; }
   mkdir -p "$STATE/runtime" "$STATE/home"
-  if [ -f "$PIDFILE" ] && kill -0 "$(cat "$PIDFILE")" 2>/dev/null; then
+  if running_by_pidfile "$PIDFILE"; then
     variables
     return 0
   fi
@@ -41,13 +43,7 @@ start() {
 }
 
 stop() {
-  [ -f "$PIDFILE" ] || return 0
-  local pid
-  pid=$(cat "$PIDFILE")
-  kill "$pid" 2>/dev/null || true
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$pid" 2>/dev/null || true
-  rm -f "$PIDFILE"
+  stop_by_pidfile "$PIDFILE"
 }
 
 case "${1:-}" in

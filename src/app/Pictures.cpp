@@ -26,6 +26,40 @@ QPixmap canvas(int size)
     return canvas(QSize(size, size), screenRatio());
 }
 
+struct Gradient
+{
+    QColor top;
+    QColor bottom;
+};
+
+// A skin: a rounded card on white, the colour its window's outline leaves out (so
+// no pure white inside it), with an optional blue header band.
+QPixmap card(const QSize &size, qreal ratio, qreal radius, const Gradient &body, const QColor &frame, qreal bandHeight)
+{
+    QPixmap pixmap = canvas(size, ratio);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath outline;
+    outline.addRoundedRect(area, radius, radius);
+    QLinearGradient fill(area.topLeft(), area.bottomLeft());
+    fill.setColorAt(0.0, body.top);
+    fill.setColorAt(1.0, body.bottom);
+    p.fillPath(outline, fill);
+    if (bandHeight > 0) {
+        QPainterPath header;
+        header.addRect(QRectF(area.left(), area.top(), area.width(), bandHeight));
+        QLinearGradient band(area.topLeft(), QPointF(area.left(), area.top() + bandHeight));
+        band.setColorAt(0.0, QColor(0x2F, 0x7F, 0xC8));
+        band.setColorAt(1.0, QColor(0x1E, 0x6F, 0xB8));
+        p.fillPath(outline.intersected(header), band);
+    }
+    p.setPen(QPen(frame, 1.5));
+    p.drawPath(outline);
+    return pixmap;
+}
+
 // A handset seen from the side, filling the unit square scaled to `size`.
 QPainterPath handset(qreal size)
 {
@@ -224,45 +258,12 @@ QIcon closeIcon()
 
 QPixmap pagerBackground(const QSize &size, qreal ratio)
 {
-    QPixmap pixmap = canvas(size, ratio);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
-    QPainterPath outline;
-    outline.addRoundedRect(card, 9, 9);
-    QLinearGradient body(card.topLeft(), card.bottomLeft());
-    body.setColorAt(0.0, QColor(0xFE, 0xF8, 0xDE));
-    body.setColorAt(1.0, QColor(0xF6, 0xE7, 0xA8));
-    p.fillPath(outline, body);
-    p.setPen(QPen(QColor(0x8A, 0x7B, 0x3C), 1.2));
-    p.drawPath(outline);
-    return pixmap;
+    return card(size, ratio, 9, {QColor(0xFE, 0xF8, 0xDE), QColor(0xF6, 0xE7, 0xA8)}, QColor(0x8A, 0x7B, 0x3C), 0);
 }
 
 QPixmap popupBackground(const QSize &size, qreal ratio)
 {
-    QPixmap pixmap = canvas(size, ratio);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
-    QPainterPath outline;
-    outline.addRoundedRect(card, 14, 14);
-    // No pure white inside the card: white is the colour the outline leaves out.
-    QLinearGradient body(card.topLeft(), card.bottomLeft());
-    body.setColorAt(0.0, QColor(0xF4, 0xF8, 0xFC));
-    body.setColorAt(1.0, QColor(0xE3, 0xEC, 0xF5));
-    p.fillPath(outline, body);
-    QPainterPath header;
-    header.addRect(QRectF(card.left(), card.top(), card.width(), 44));
-    QLinearGradient band(card.topLeft(), QPointF(card.left(), card.top() + 44));
-    band.setColorAt(0.0, QColor(0x2F, 0x7F, 0xC8));
-    band.setColorAt(1.0, QColor(0x1E, 0x6F, 0xB8));
-    p.fillPath(outline.intersected(header), band);
-    p.setPen(QPen(QColor(0x1A, 0x4E, 0x80), 1.5));
-    p.drawPath(outline);
-    return pixmap;
+    return card(size, ratio, 14, {QColor(0xF4, 0xF8, 0xFC), QColor(0xE3, 0xEC, 0xF5)}, QColor(0x1A, 0x4E, 0x80), 44);
 }
 
 } // namespace Pictures
