@@ -80,48 +80,53 @@ Contact administrator of CTI server.</translation>
 <context>
     <name>SoundSettingsPage</name>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
         <source>Dla połączenia z serwerem</source>
         <translation>For connection to the server</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
         <source>Dla rozłączenia z serwerem</source>
         <translation>For disconnection from the server</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
         <source>Dla przychodzących wiadomości</source>
         <translation>For incoming messages</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
         <source>Dla terminarza</source>
         <translation>For the calendar</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla dzwonka CTI</source>
         <translation>For CTI ring</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla dzwonka VoIP</source>
         <translation>For VoIP ring</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="48"/>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="88"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
+        <source>Nie znaleziono urządzenia dźwiękowego - dźwięki nie będą słyszalne.</source>
+        <translation>No sound device found - sounds will not be heard.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="61"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="101"/>
         <source>Wybierz plik dźwiękowy</source>
         <translation>Choose a sound file</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="52"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="65"/>
         <source>Odtwórz</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="89"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="102"/>
         <source>Pliki dźwiękowe</source>
         <translation>Sound files</translation>
     </message>

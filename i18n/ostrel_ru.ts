@@ -80,48 +80,53 @@ Skontaktuj się z administratorem serwera CTI.</source>
 <context>
     <name>SoundSettingsPage</name>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
         <source>Dla połączenia z serwerem</source>
         <translation>При подключении к серверу</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="23"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
         <source>Dla rozłączenia z serwerem</source>
         <translation>При отключении от сервера</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
         <source>Dla przychodzących wiadomości</source>
         <translation>Для входящих сообщений</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="24"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
         <source>Dla terminarza</source>
         <translation>Для календаря</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla dzwonka CTI</source>
         <translation>Для звонка CTI</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="25"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla dzwonka VoIP</source>
         <translation>Для звонка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="48"/>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="88"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
+        <source>Nie znaleziono urządzenia dźwiękowego - dźwięki nie będą słyszalne.</source>
+        <translation>Звуковое устройство не найдено - звуки не будут слышны.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="61"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="101"/>
         <source>Wybierz plik dźwiękowy</source>
         <translation>Выберите звуковой файл</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="52"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="65"/>
         <source>Odtwórz</source>
         <translation>Воспроизвести</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="89"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="102"/>
         <source>Pliki dźwiękowe</source>
         <translation>Звуковые файлы</translation>
     </message>

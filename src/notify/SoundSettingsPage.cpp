@@ -7,7 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
+#include <QAudioDevice>
 #include <QStyle>
 #include <QToolButton>
 
@@ -25,7 +28,17 @@ SoundSettingsPage::SoundSettingsPage(SoundPlayer &player, QWidget *parent)
                                 tr("Dla dzwonka CTI"),              tr("Dla dzwonka VoIP")};
     for (int event = 0; event < SoundPlayer::kEventCount; ++event)
         addRow(event, captions[event]);
-    grid->setRowStretch(SoundPlayer::kEventCount * 2, 1);
+    // Without a sound device the sounds stay silent; the page says why.
+    auto *noDevice = new QLabel(tr("Nie znaleziono urządzenia dźwiękowego - dźwięki nie będą słyszalne."), this);
+    noDevice->setObjectName(QStringLiteral("lblNoSoundDevice"));
+    noDevice->setWordWrap(true);
+    noDevice->setStyleSheet(QStringLiteral("color: #a04000;"));
+    grid->addWidget(noDevice, SoundPlayer::kEventCount * 2, 0, 1, 4);
+    auto *devices = new QMediaDevices(this);
+    const auto showDeviceState = [noDevice] { noDevice->setVisible(QMediaDevices::audioOutputs().isEmpty()); };
+    connect(devices, &QMediaDevices::audioOutputsChanged, noDevice, showDeviceState);
+    showDeviceState();
+    grid->setRowStretch(SoundPlayer::kEventCount * 2 + 1, 1);
 
     // A file that failed to play shows "Brak pliku"; the field stores it.
     connect(&m_player, &SoundPlayer::fileMissing, this,
