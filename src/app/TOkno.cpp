@@ -15,7 +15,6 @@
 #include "TfrmInstalator.h"
 #include "UstawBinder.h"
 #include "consoles/UsersDirectory.h"
-#include "db/InterfaceDB.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "WheelToArrowKeys.h"
@@ -1278,10 +1277,8 @@ void TOkno::Dodajdobazy1Click(const QString &number, bool central)
 // The note kept with a contact, empty when it has none.
 QString TOkno::contactNote(const QString &contactId) const
 {
-    const CtiLink::DatabaseAccess &db = m_link->database();
     QStringList lines;
-    InterfaceDB facade;
-    facade.SetConnectionParams(db.host, db.name, db.user, db.password);
+    InterfaceDB facade = m_link->databaseFacade();
     facade.SetStringList(&lines);
     facade.WyswietlBazeDB(QStringLiteral("CONTACTPRIV"), QStringLiteral(" NOTE"), QStringLiteral("idCONTACTPRIV "),
                           contactId);

@@ -1,20 +1,10 @@
 #include "UsersDirectory.h"
 
-#include "db/InterfaceDB.h"
 #include "link/CtiLink.h"
 
 #include <QTcpSocket>
 
 namespace {
-
-InterfaceDB facade(const CtiLink &link, QueryResult *rows)
-{
-    const CtiLink::DatabaseAccess &db = link.database();
-    InterfaceDB facade;
-    facade.SetConnectionParams(db.host, db.name, db.user, db.password);
-    facade.SetListView(rows);
-    return facade;
-}
 
 QString fullName(const S_USER &user)
 {
@@ -36,7 +26,7 @@ void UsersDirectory::LoadUsers()
     if (m_link.socket().state() != QAbstractSocket::ConnectedState)
         return;
     m_usersLoaded = true;
-    InterfaceDB db = facade(m_link, nullptr);
+    InterfaceDB db = m_link.databaseFacade();
     db.WyswietlBazeDB(QStringLiteral("UserAndGroup"), QStringLiteral("nUserID,sGroupName,sUserName, sUserLastName, sStatus"),
                       m_records, QStringLiteral("0"), QString());
     if (m_phonesLoaded)
@@ -96,7 +86,7 @@ std::optional<UsersDirectory::Sighting> UsersDirectory::findByPhone(const QStrin
         return std::nullopt;
     QueryResult rows;
     rows.keepColumns = true;
-    InterfaceDB db = facade(m_link, &rows);
+    InterfaceDB db = m_link.databaseFacade(&rows);
     db.WyswietlBazeDB(QStringLiteral("USERPHONESANDNAME"), QStringLiteral(" NUSERID, lastSeenDate, lastSeenTime "),
                       QStringLiteral("SUSERPHONE "), number);
     if (rows.rows.isEmpty())

@@ -43,7 +43,6 @@ public:
 
     bool usersLoaded() const { return m_usersLoaded; }
     bool phonesLoaded() const { return m_phonesLoaded; }
-    const std::vector<S_USER> &records() const { return m_records; }
     const std::vector<Phone> &phones() const { return m_phones; }
     const S_USER *user(const QString &userId) const;
 

@@ -510,14 +510,13 @@ int SessionDB::FillUsers(std::vector<S_USER> &users)
     });
 }
 
-bool SessionDB::declineShutdownOnSignals()
+void SessionDB::declineShutdownOnSignals()
 {
     ISC_STATUS_ARRAY status = {};
     const FB_SHUTDOWN_CALLBACK decline = [](const int reason, const int, void *) {
         return reason == fb_shutrsn_signal ? 1 : 0;
     };
     fb_shutdown_callback(status, decline, fb_shut_confirmation, nullptr);
-    return status[0] != 1 || status[1] == 0;
 }
 
 QString SessionDB::ValueToText(const XSQLVAR &var)

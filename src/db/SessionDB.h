@@ -43,7 +43,7 @@ public:
     // The client library shuts its engine down on SIGINT and SIGTERM and leaves the
     // process running; declined, the program ends by itself and its last writes
     // (the last-seen stamp) still reach the database.
-    static bool declineShutdownOnSignals();
+    static void declineShutdownOnSignals();
     // The text of one fetched value (callers trim it).
     static QString ValueToText(const XSQLVAR &var);
 

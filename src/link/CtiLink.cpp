@@ -239,6 +239,14 @@ void CtiLink::klientError(QAbstractSocket::SocketError error)
     setConnectButton(m_connectCaption, true);
 }
 
+InterfaceDB CtiLink::databaseFacade(QueryResult *rows) const
+{
+    InterfaceDB facade;
+    facade.SetConnectionParams(m_database.host, m_database.name, m_database.user, m_database.password);
+    facade.SetListView(rows);
+    return facade;
+}
+
 int CtiLink::writeLastSeenStamp()
 {
     if (m_database.name == QLatin1String("0") || m_ownUserId.isEmpty())

@@ -5,6 +5,7 @@
 #include "LinkIndicators.h"
 #include "LinkStateMachine.h"
 #include "TcpTransport.h"
+#include "db/InterfaceDB.h"
 
 #include <QHostInfo>
 #include <QObject>
@@ -76,6 +77,8 @@ public:
     bool exchangeLinkLost() const { return m_exchangeLinkLost; }
     void setExchangeLinkLost(bool lost) { m_exchangeLinkLost = lost; }
     const DatabaseAccess &database() const { return m_database; }
+    // The reading facade over those values, its results going to `rows` (may be null).
+    InterfaceDB databaseFacade(QueryResult *rows = nullptr) const;
     void setDatabase(const DatabaseAccess &access) { m_database = access; }
     // Set when the silent-UDP warnings are shown; the first datagram takes it.
     bool udpWarningShown() const { return m_udpWarningShown; }

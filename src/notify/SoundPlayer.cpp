@@ -110,14 +110,13 @@ QMediaPlayer *SoundPlayer::player()
     return m_player;
 }
 
-bool SoundPlayer::load(int event)
+void SoundPlayer::load(int event)
 {
     const QUrl source = QUrl::fromLocalFile(m_sounds[event].path);
     QMediaPlayer *media = player();
     m_current = event;
     if (media->source() != source)
         media->setSource(source);
-    return true;
 }
 
 // Open, rewind and play. A file that is not there fails at once; one the

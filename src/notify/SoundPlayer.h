@@ -67,7 +67,7 @@ private:
     static bool isValidEvent(int event) { return event >= 0 && event < kEventCount; }
     static bool hasFile(const QString &path) { return !path.isEmpty() && path != kNoFile; }
     QMediaPlayer *player();
-    bool load(int event);
+    void load(int event);
     void start(int event);
     void markMissing(int event);
     void onStatus(int status);
