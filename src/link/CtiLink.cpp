@@ -35,7 +35,7 @@ CtiLink::CtiLink(InfoTree &infoTree, QObject *parent)
     , m_connectCaption(okno(QT_TRANSLATE_NOOP("TOkno", "Połącz")))
 {
     m_protocol.setTransport(&m_transport);
-    m_keepAlive.setInterval(kKeepAliveIntervalMs);
+    m_keepAlive.setInterval(keepAliveIntervalMs());
     m_keepAlive.setTimerType(Qt::PreciseTimer);
 
     m_vendorDomain = kDefaultVendorDomain;
@@ -60,6 +60,14 @@ CtiLink::~CtiLink()
 {
     m_socket.disconnect(this);
     m_socket.abort();
+}
+
+int CtiLink::keepAliveIntervalMs()
+{
+    // OSTREL_KEEPALIVE_MS shortens the tick for soak runs and tests; the product ticks every 20 s.
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("OSTREL_KEEPALIVE_MS", &ok);
+    return ok && ms >= 100 ? ms : kKeepAliveIntervalMs;
 }
 
 void CtiLink::setServerPort(int port)

@@ -26,6 +26,8 @@ class CtiLink : public QObject
     Q_OBJECT
 public:
     static constexpr int kKeepAliveIntervalMs = 20000;
+    // The keep-alive tick: 20 s, unless OSTREL_KEEPALIVE_MS (at least 100) says otherwise.
+    static int keepAliveIntervalMs();
     static constexpr int kLoginWaitTicks = 3;
     static constexpr int kLastSeenTicks = 20;
     static constexpr int kUdpWarningTick = 4;

@@ -1,5 +1,7 @@
 #include "LoginSession.h"
 
+#include "LoginReply.h"
+
 #include "Cp1250.h"
 #include "CtiLink.h"
 #include "OwnPhonesModel.h"
@@ -30,32 +32,10 @@ QString okno(const char *text)
     return QCoreApplication::translate("TOkno", text);
 }
 
-// Cuts the next field at its "&" inside [pos, end); nullptr when there is none.
-char *nextField(char *&pos, char *end)
-{
-    if (!pos || pos >= end)
-        return nullptr;
-    char *separator = static_cast<char *>(std::memchr(pos, '&', size_t(end - pos)));
-    if (!separator)
-        return nullptr;
-    *separator = '\0';
-    char *field = pos;
-    pos = separator + 1;
-    return field;
-}
-
-QString fieldText(const char *field)
-{
-    return Cp1250::decode(QByteArrayView(field, qstrlen(field)));
-}
-
 bool isConnectionError(int status)
 {
     return status == 335544721 || status == 335544375 || status == 335544324;
 }
-
-constexpr int kUdpAddressMin = 7;
-constexpr int kUdpAddressMax = 19;
 
 } // namespace
 
@@ -120,53 +100,22 @@ void LoginSession::afterAcceptedLogin()
 int LoginSession::PobierzLogin(char *fields, const char *blockEnd)
 {
     qDebug("PobierzLogin (Firebird)\n");
-    // The reply ends at its line end; fields never run into the next command.
-    char *end = const_cast<char *>(blockEnd);
-    if (char *cr = static_cast<char *>(std::memchr(fields, '\r', size_t(blockEnd - fields))))
-        end = cr;
-
-    static const char *const missing[6] = {"brak znacznika loginu",  "brak znacznika hasla",
-                                           "brak znacznika nazwy DB", "brak znacznika IP serwera DB",
-                                           "brak znacznika ID ",      "brak znacznika adresu UDP"};
-    char *pos = fields;
-    QString values[6];
-    for (int i = 0; i < 6; ++i) {
-        const char *field = nextField(pos, end);
-        if (!field) {
-            logInfo("%s", missing[i]);
-            return i + 1;
-        }
-        values[i] = fieldText(field);
-    }
+    LoginReply reply;
+    if (const int refused = reply.parse(fields, blockEnd))
+        return refused;
     const QByteArray key = cipherKey();
     CtiLink::DatabaseAccess access;
-    access.user = PasswordCipher::decipher(values[0], key);
-    access.password = PasswordCipher::decipher(values[1], key);
-    access.name = values[2];
-    access.host = values[3];
-    const QString userId = values[4];
-    const QString udpAddress = values[5];
+    access.user = PasswordCipher::decipher(reply.cipheredUser, key);
+    access.password = PasswordCipher::decipher(reply.cipheredPassword, key);
+    access.name = reply.databaseName;
+    access.host = reply.databaseHost;
+    m_recording = reply.recording;
+    m_sms = reply.sms;
+    m_voiceMail = reply.voiceMail;
 
-    if (udpAddress.size() < kUdpAddressMin || udpAddress.size() > kUdpAddressMax)
-        return 7;
-    const char *portField = nextField(pos, end);
-    if (!portField) {
-        logInfo("brak znacznika portu UDP");
-        return 8;
-    }
-    bool portOk = false;
-    const int port = fieldText(portField).trimmed().toInt(&portOk);
-    if (!portOk || port < 1 || port > 65535)
-        return 9;
-    bool *flags[3] = {&m_recording, &m_sms, &m_voiceMail};
-    for (bool *flag : flags) {
-        const char *field = nextField(pos, end);
-        *flag = field && field[0] == '1';
-    }
-
-    m_udp.setup(udpAddress, quint16(port));
+    m_udp.setup(reply.udpAddress, reply.udpPort);
     m_link.setDatabase(access);
-    m_link.setOwnUserId(userId, userId.toInt());
+    m_link.setOwnUserId(reply.userId, reply.userId.toInt());
 
     emit usersReset();
     DbReconnectGate::instance().reset();
