@@ -48,12 +48,27 @@ RegistryToolbox::RegistryToolbox(const QString &keyPath, Root root, const QStrin
     , m_root(root)
 {
     const QStringList parts = keyParts(keyPath);
-    m_settings = std::make_shared<QSettings>(filePath(keyPath, root), QSettings::IniFormat);
+    m_fileName = filePath(keyPath, root);
     m_group = joinGroup(groupOf(parts), subKey);
+    // Reading a folder fails, but reading a FIFO or a device would block the
+    // program: only a regular file (or none yet) is ever opened.
+    if (!isReadableFileOrAbsent(m_fileName)) {
+        m_closed = true;
+        return;
+    }
+    m_settings = std::make_shared<QSettings>(m_fileName, QSettings::IniFormat);
 }
 
-RegistryToolbox::RegistryToolbox(std::shared_ptr<QSettings> settings, QString keyPath, Root root, QString group)
+bool RegistryToolbox::isReadableFileOrAbsent(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+RegistryToolbox::RegistryToolbox(std::shared_ptr<QSettings> settings, QString fileName, QString keyPath, Root root,
+                                 QString group)
     : m_settings(std::move(settings))
+    , m_fileName(std::move(fileName))
     , m_keyPath(std::move(keyPath))
     , m_root(root)
     , m_group(std::move(group))
@@ -87,14 +102,14 @@ QString RegistryToolbox::keyPath() const
 
 QString RegistryToolbox::fileName() const
 {
-    return m_settings->fileName();
+    return m_fileName;
 }
 
 bool RegistryToolbox::keyExists() const
 {
     if (!QFileInfo::exists(fileName()))
         return false;
-    if (m_group.isEmpty())
+    if (m_group.isEmpty() || !m_settings)
         return true;
     const QString parent = m_group.section(u'/', 0, -2);
     const QString last = m_group.section(u'/', -1);
@@ -106,13 +121,15 @@ bool RegistryToolbox::keyExists() const
 
 RegistryToolbox RegistryToolbox::openSubKey(const QString &name) const
 {
-    RegistryToolbox sub(m_settings, m_keyPath, m_root, joinGroup(m_group, name));
+    RegistryToolbox sub(m_settings, m_fileName, m_keyPath, m_root, joinGroup(m_group, name));
     sub.m_closed = m_closed;
     return sub;
 }
 
 QStringList RegistryToolbox::subKeyNames() const
 {
+    if (!m_settings)
+        return {};
     m_settings->beginGroup(m_group);
     const QStringList names = m_settings->childGroups();
     m_settings->endGroup();
@@ -121,6 +138,8 @@ QStringList RegistryToolbox::subKeyNames() const
 
 QStringList RegistryToolbox::valueNames() const
 {
+    if (!m_settings)
+        return {};
     m_settings->beginGroup(m_group);
     const QStringList names = m_settings->childKeys();
     m_settings->endGroup();
@@ -218,7 +237,7 @@ bool RegistryToolbox::store(const QString &name, const QVariant &value)
 
 bool RegistryToolbox::isUsable() const
 {
-    if (m_closed || m_settings->status() != QSettings::NoError)
+    if (m_closed || !m_settings || m_settings->status() != QSettings::NoError)
         return false;
     // A file that exists but cannot be read is an error; a missing one is a new key.
     const QFileInfo info(fileName());
@@ -230,7 +249,7 @@ QString RegistryToolbox::errorText() const
     const QFileInfo info(fileName());
     if (info.exists() && !info.isFile())
         return QStringLiteral("Plik ustawień %1 nie jest plikiem").arg(fileName());
-    switch (m_settings->status()) {
+    switch (m_settings ? m_settings->status() : QSettings::AccessError) {
     case QSettings::AccessError:
         return QStringLiteral("Brak dostępu do pliku ustawień %1").arg(fileName());
     case QSettings::FormatError:
@@ -247,7 +266,10 @@ void RegistryToolbox::close()
 
 bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
 {
-    QSettings machine(filePath(keyPath, Root::LocalMachine), QSettings::IniFormat);
+    const QString machinePath = filePath(keyPath, Root::LocalMachine);
+    if (!isReadableFileOrAbsent(machinePath))
+        return false;
+    QSettings machine(machinePath, QSettings::IniFormat);
     RegistryToolbox user(keyPath, Root::CurrentUser);
     const QString base = user.m_group;
 

@@ -68,11 +68,14 @@ public:
     static bool copyMachineDefaults(const QString &keyPath = kClientKey);
 
 private:
-    RegistryToolbox(std::shared_ptr<QSettings> settings, QString keyPath, Root root, QString group);
+    RegistryToolbox(std::shared_ptr<QSettings> settings, QString fileName, QString keyPath, Root root, QString group);
+    // Whether a settings file may be opened: a regular file, or nothing there yet.
+    static bool isReadableFileOrAbsent(const QString &path);
     QString fullName(const QString &name) const;
     bool store(const QString &name, const QVariant &value);
 
-    std::shared_ptr<QSettings> m_settings;
+    std::shared_ptr<QSettings> m_settings; // none for a path that is not a regular file
+    QString m_fileName;
     QString m_keyPath;
     Root m_root;
     QString m_group;

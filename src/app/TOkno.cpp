@@ -203,6 +203,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     m_timerAfterStartup->start();
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { emit sessionEnding(); });
+    m_started = true;
 }
 
 TOkno::~TOkno()
@@ -1523,19 +1524,23 @@ void TOkno::shutDown()
             qDebug("Failed to set data for PhoneBookPage");
     }
 
+    // A termination signal may arrive while start-up still runs (a box of the
+    // settings' load is open): what does not exist yet has nothing to stop.
     m_link->keepAliveTimer().stop();
-    m_zegar->stop();
-    m_timerIkonka->stop();
-    m_timerAfterStartup->stop();
+    for (QTimer *timer : {m_zegar, m_timerIkonka, m_timerAfterStartup})
+        if (timer)
+            timer->stop();
     if (isLoggedInState(m_link->state())) {
         logInfo("Saving lastSeen parameters");
         emit m_link->lastSeenStampDue();
     }
-    m_hotKey->unregister();
+    if (m_hotKey)
+        m_hotKey->unregister();
     m_link->socket().disconnect(m_link.get());
     m_link->socket().abort();
     m_link->setLinkState(LinkState::ROZLACZONY);
-    m_tray->hide();
+    if (m_tray)
+        m_tray->hide();
 }
 
 void TOkno::closeWithoutQuestion()

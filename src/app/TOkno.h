@@ -133,6 +133,8 @@ public:
     QListView *infoTreeView() const { return m_treeHistory; }
     QWidget *settingsArea() const;
     QTimer *clock() const { return m_zegar; }
+    // Whether the constructor has run to its end.
+    bool isStarted() const { return m_started; }
     QTimer *trayBlink() const { return m_timerIkonka; }
     TFormTestCTICommands *testCommandsWindow() const { return m_testCommands; }
 
@@ -320,4 +322,5 @@ private:
     QTimer *m_zegar = nullptr;
     QTimer *m_timerIkonka = nullptr;
     QTimer *m_timerAfterStartup = nullptr;
+    bool m_started = false;
 };

@@ -26,6 +26,10 @@ namespace {
 
 const QString kRestartArgument = QStringLiteral("--Restart");
 
+// Set by a termination signal; start-up stops at its next step and the window,
+// once it exists, closes without the question.
+bool g_terminationRequested = false;
+
 // English and Russian come from compiled translations; Polish is the source.
 void installTranslations(QApplication &app, int language)
 {
@@ -82,6 +86,8 @@ int runProgram(QApplication &app)
     QCoreApplication::processEvents();
 
     TOkno::prepareSettings();
+    if (g_terminationRequested)
+        return 0;
     {
         RegistryToolbox settings;
         installTranslations(app, settings.readInteger(QStringLiteral("language"), TOkno::defaultLanguage()));
@@ -94,10 +100,15 @@ int runProgram(QApplication &app)
     int result = 0;
     {
         TOkno okno({&debugWindow, &progressWindow, &instance, &restartLock});
-        okno.show();
-        if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOT_DIR"); !folder.isEmpty())
-            saveScreenshotsInto(QString::fromLocal8Bit(folder), &okno);
-        result = QApplication::exec();
+        if (g_terminationRequested) {
+            // The signal came during the window's creation: its end steps run now.
+            okno.closeWithoutQuestion();
+        } else {
+            okno.show();
+            if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOT_DIR"); !folder.isEmpty())
+                saveScreenshotsInto(QString::fromLocal8Bit(folder), &okno);
+            result = QApplication::exec();
+        }
     }
     // The marker goes first: a restarted instance starts once the restart lock is free.
     instance.releaseMarker();
@@ -121,8 +132,15 @@ int main(int argc, char *argv[])
     // A termination signal closes the window as the system's session end would.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &app, [] {
+        g_terminationRequested = true;
+        // An open box (its own event loop) is closed first, so whatever waits on it goes on.
+        for (int open = 0; open < 16; ++open) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->close())
+                break;
+        }
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *okno = qobject_cast<TOkno *>(window))
+            if (auto *okno = qobject_cast<TOkno *>(window); okno && okno->isStarted())
                 okno->closeWithoutQuestion();
         QCoreApplication::quit();
     });

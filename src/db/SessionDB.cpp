@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -312,6 +314,14 @@ int SessionDB::bindInput(XSQLDA *&input, std::vector<QByteArray> &values, std::v
         const QVariant value = m_parameters.value(i);
         values[size_t(i)] = value.isNull() ? QByteArray() : value.toString().toUtf8();
         nulls[size_t(i)] = value.isNull() ? -1 : 0;
+        // The length travels in 16 bits: a longer value would wrap inside the client
+        // library. What the marker's column cannot hold is refused here, as the
+        // server refuses a truncated string.
+        if (values[size_t(i)].size() > maxBoundLength(var)) {
+            logInfo("Za długa wartość parametru %d: %d bajtów, najwyżej %d", i + 1, int(values[size_t(i)].size()),
+                    int(maxBoundLength(var)));
+            return refuseTooLong();
+        }
         var.sqltype = SQL_TEXT | 1;
         var.sqlsubtype = kCharsetUtf8;
         var.sqlscale = 0;
@@ -321,6 +331,24 @@ int SessionDB::bindInput(XSQLDA *&input, std::vector<QByteArray> &values, std::v
     }
     input = sqlda.release();
     return 0;
+}
+
+qsizetype SessionDB::maxBoundLength(const XSQLVAR &described)
+{
+    switch (described.sqltype & ~1) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        return described.sqllen; // bytes in the connection's character set
+    default:
+        return SHRT_MAX; // numbers, dates and blobs arrive as text of at most this length
+    }
+}
+
+int SessionDB::refuseTooLong()
+{
+    const ISC_STATUS refusal[] = {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_string_truncation, isc_arg_end};
+    std::copy(std::begin(refusal), std::end(refusal), std::begin(m_status));
+    return ReportError();
 }
 
 int SessionDB::execWithParameters(const QString &sql, const QVariantList &parameters)

@@ -89,6 +89,10 @@ private:
     int execWithParameters(const QString &sql, const QVariantList &parameters);
     int prepare();
     int bindInput(XSQLDA *&input, std::vector<QByteArray> &values, std::vector<short> &nulls);
+    // The longest value a marker takes, by what its column holds.
+    static qsizetype maxBoundLength(const XSQLVAR &described);
+    // Fails the statement as the server fails a string that does not fit.
+    int refuseTooLong();
     void freeStatement();
 
     ISC_STATUS_ARRAY m_status{};

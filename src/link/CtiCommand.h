@@ -28,14 +28,18 @@ constexpr int kCommandCodeSlots = 20;
 
 // One command inside a received block. Handlers read from `fields` (inside the
 // block, NUL-terminated at the block's end) and may cut fields in place; `next`
-// was computed before the handler ran. VM, SMS and GSM handlers report their
-// action code through `action`.
+// was computed before the handler ran. `frameEnd` is where the command's own
+// bytes end (the next command, else the block's end): a handler that reads no
+// further than that costs time in proportion to its own command, whatever the
+// size of the block. VM, SMS and GSM handlers report their action code through
+// `action`.
 struct CtiCommand
 {
     CommandCode code = CommandCode::None;
     char *fields = nullptr;
     char *next = nullptr;
     const char *blockEnd = nullptr;
+    const char *frameEnd = nullptr;
     int action = 0;
 };
 

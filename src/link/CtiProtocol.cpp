@@ -134,14 +134,35 @@ void CtiProtocol::processBlock(QByteArray &block)
             break;
         }
         if (*cursor != '!') {
-            logInfo("Zły początek ramki %s", WireText{cursor, remaining});
-            m_counters.increment(LinkCounters::Frame);
-            refuseFrame();
-            ++cursor;
+            cursor = skipBadStart(cursor, end);
             continue;
         }
         cursor = handleCommand(cursor, end);
     }
+}
+
+char *CtiProtocol::skipBadStart(char *cursor, const char *end)
+{
+    // Every byte that starts neither a token nor a command is refused and counted,
+    // as the scan resynchronises one byte at a time; the run is logged and answered
+    // once, so a block of noise costs time and log in proportion to its length.
+    logInfo("Zły początek ramki %s", WireText{cursor, end - cursor});
+    refuseFrame();
+    char *runEnd = cursor + 1;
+    while (end - runEnd >= 6 && !startsTokenOrCommand(runEnd, end))
+        ++runEnd;
+    const qsizetype skipped = runEnd - cursor;
+    m_counters.increment(LinkCounters::Frame, quint64(skipped));
+    if (skipped > 1)
+        logInfo("Pominięto %u bajtów bez początku ramki", unsigned(skipped));
+    return runEnd;
+}
+
+bool CtiProtocol::startsTokenOrCommand(const char *at, const char *end)
+{
+    const qsizetype remaining = end - at;
+    return *at == '!' || *at == '\0' || (remaining >= 5 && std::memcmp(at, kError, 5) == 0) ||
+           (remaining >= 2 && at[0] == 'O' && at[1] == 'K');
 }
 
 char *CtiProtocol::handleServerError(char *cursor, const char *end)
@@ -180,11 +201,14 @@ char *CtiProtocol::handleCommand(char *cursor, const char *end)
     logInfo("Wysłanie potwierdzenia odebrania danych");
     m_state.setLinkState(LinkState::OBSLUGA);
     sendCmd(kReceive, sizeof kReceive - 1);
-    logInfo("Sprawdzam komendę <%s>", WireText{cursor, remaining});
+    // The command's own line: log lines show it rather than the whole rest of the block.
+    const char *lineEnd = getNextCmd(cursor, end);
+    const qsizetype lineLength = lineEnd ? lineEnd - cursor : remaining;
+    logInfo("Sprawdzam komendę <%s>", WireText{cursor, lineLength});
 
     const CommandCode code = recogniseCode(cursor + 1);
     if (code == CommandCode::None) {
-        logInfo("Błąd: Nieznana komenda %s", WireText{cursor, remaining});
+        logInfo("Błąd: Nieznana komenda %s", WireText{cursor, lineLength});
         m_counters.increment(LinkCounters::Service);
         refuseFrame();
         return cursor + 1;
@@ -195,6 +219,7 @@ char *CtiProtocol::handleCommand(char *cursor, const char *end)
     command.fields = fieldsPosition(code, cursor);
     command.next = code == CommandCode::WI ? getNextCmdAfterWI(cursor, end) : getNextCmd(cursor, end);
     command.blockEnd = end;
+    command.frameEnd = command.next ? command.next : end;
 
     const int result = dispatch(command);
     if (result != 0) {

@@ -62,6 +62,8 @@ signals:
 
 private:
     char *handleServerError(char *cursor, const char *end);
+    char *skipBadStart(char *cursor, const char *end);
+    static bool startsTokenOrCommand(const char *at, const char *end);
     char *handleCommand(char *cursor, const char *end);
     int dispatch(CtiCommand &command);
     void refuseFrame();

@@ -26,9 +26,9 @@ public:
 
     using QObject::QObject;
 
-    void increment(Counter counter)
+    void increment(Counter counter, quint64 by = 1)
     {
-        ++m_values[counter];
+        m_values[counter] += by;
         emit changed(counter, m_values[counter]);
     }
     quint64 value(Counter counter) const { return m_values[counter]; }

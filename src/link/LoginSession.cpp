@@ -72,7 +72,7 @@ void LoginSession::sendLoginRequest()
 int LoginSession::handleLoginReply(CtiCommand &command)
 {
     m_link.showLoggingIn();
-    const int result = PobierzLogin(command.fields, command.blockEnd);
+    const int result = PobierzLogin(command.fields, command.frameEnd);
     if (result != 0) {
         m_link.showLoginReplyRefused();
         return result;

@@ -2,7 +2,6 @@
 
 #include "app/InfoTree.h"
 #include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
 #include "link/Cp1250.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
@@ -65,12 +64,12 @@ CallEvents::CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPh
     , m_users(users)
 {
     CtiProtocol &protocol = link.protocol();
-    protocol.setHandler(CommandCode::DW, [this](CtiCommand &c) { return DW(c.fields, c.blockEnd); });
-    protocol.setHandler(CommandCode::DM, [this](CtiCommand &c) { return DM(c.fields, c.blockEnd); });
-    protocol.setHandler(CommandCode::RW, [this](CtiCommand &c) { return RW(c.fields, c.blockEnd); });
-    protocol.setHandler(CommandCode::KO, [this](CtiCommand &c) { return KO(c.fields, c.blockEnd); });
-    protocol.setHandler(CommandCode::ZJ, [this](CtiCommand &c) { return ZJ(c.fields, c.blockEnd); });
-    protocol.setHandler(CommandCode::ST, [this](CtiCommand &c) { return ST(c.fields, c.blockEnd); });
+    protocol.setHandler(CommandCode::DW, [this](CtiCommand &c) { return DW(c.fields, c.frameEnd); });
+    protocol.setHandler(CommandCode::DM, [this](CtiCommand &c) { return DM(c.fields, c.frameEnd); });
+    protocol.setHandler(CommandCode::RW, [this](CtiCommand &c) { return RW(c.fields, c.frameEnd); });
+    protocol.setHandler(CommandCode::KO, [this](CtiCommand &c) { return KO(c.fields, c.frameEnd); });
+    protocol.setHandler(CommandCode::ZJ, [this](CtiCommand &c) { return ZJ(c.fields, c.frameEnd); });
+    protocol.setHandler(CommandCode::ST, [this](CtiCommand &c) { return ST(c.fields, c.frameEnd); });
 
     auto udpHandler = [](auto member, CallEvents *self) {
         return [member, self](char *text, int) { (self->*member)(text, text + qstrlen(text)); };
@@ -323,7 +322,7 @@ int CallEvents::KO(const char *begin, const char *end)
         logInfo("za długi komunikat");
         return 2;
     }
-    MessageBoxService::ask(okno(QT_TRANSLATE_NOOP("TOkno", "UWAGA")), text, MessageBoxService::Icon::Warning);
+    m_announcements.post(text);
     return 0;
 }
 
@@ -626,6 +625,11 @@ int CallEvents::UP(const char *begin, const char *end)
                                             QT_TRANSLATE_NOOP("TOkno", "OBECNY"),
                                             QT_TRANSLATE_NOOP("TOkno", "WYJ. SŁUŻB.")};
     const int state = stateText.toInt();
+    // A negative state picks no presence word: refused, the user is left as he was.
+    if (state < 0) {
+        logInfo("zły symbol stanu użytkownika %s", stateText);
+        return 9;
+    }
     user->onlineText = state % 2 ? QStringLiteral("ONLINE") : QStringLiteral(" ");
     const char *word = presence[(state / 2) % 4];
     user->presenceText = *word ? okno(word) : QString();

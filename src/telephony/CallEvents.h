@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnnouncementQueue.h"
 #include "CallInfo.h"
 #include "PhoneStateTable.h"
 
@@ -94,6 +95,7 @@ public:
     Options options;
 
     PhoneStateTable &table() { return m_table; }
+    const AnnouncementQueue &announcements() const { return m_announcements; }
     // The call information of the current mode.
     CallInfo &callInfo() { return options.voipMode ? m_voipInfo : m_ctiInfo; }
     CallInfo &ctiCallInfo() { return m_ctiInfo; }
@@ -169,6 +171,7 @@ private:
     OwnPhonesModel &m_ownPhones;
     std::vector<S_USER> &m_users;
     PhoneStateTable m_table;
+    AnnouncementQueue m_announcements;
     CallInfo m_ctiInfo;
     CallInfo m_voipInfo;
     Panel m_panel;
