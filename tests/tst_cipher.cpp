@@ -87,6 +87,7 @@ void tst_Cipher::malformedStoredPasswords_data()
     QTest::newRow("a letter beyond F") << good.left(63) + u'G';
     QTest::newRow("plain text") << "demo";
     QTest::newRow("empty") << "";
+    QTest::newRow("a line end after the digits") << good + u'\n';
 }
 
 void tst_Cipher::malformedStoredPasswords()

@@ -27,7 +27,7 @@ QString encipher(const QString &text, const QByteArray &key)
 
 QString decipher(const QString &hex, const QByteArray &key)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-F]{64}$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-F]{64}")));
     if (!digits.match(hex).hasMatch())
         return {};
     const QByteArray raw = QByteArray::fromHex(hex.toLatin1());

@@ -10,7 +10,7 @@ bool AnnouncementQueue::post(const QString &text)
 {
     if (m_waiting.contains(text))
         return true;
-    if (m_waiting.size() >= kMaxWaiting) {
+    if (m_waiting.size() + (m_showing ? 1 : 0) >= kMaxHeld) {
         logInfo("Za dużo oczekujących komunikatów, pominięty: %s", text);
         return false;
     }

@@ -7,13 +7,13 @@
 // The server's announcements (KO), shown one box at a time. The command is
 // acknowledged at once; the box opens from the event loop afterwards, and
 // announcements that arrive while a box is open wait their turn in order. A text
-// already waiting is not queued twice, and at most kMaxWaiting wait: a flood
-// neither stacks boxes nor holds up the connection.
+// already waiting is not queued twice, and at most kMaxHeld are held (the
+// one shown included): a flood neither stacks boxes nor holds up the connection.
 class AnnouncementQueue : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxWaiting = 100;
+    static constexpr int kMaxHeld = 100;
 
     using QObject::QObject;
 

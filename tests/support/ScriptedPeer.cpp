@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 
+#include <sys/socket.h>
+
 ScriptedPeer::ScriptedPeer(QObject *parent)
     : QObject(parent)
 {
@@ -63,6 +65,21 @@ void ScriptedPeer::dropClient()
 {
     if (m_client)
         m_client->disconnectFromHost();
+}
+
+void ScriptedPeer::resetClient()
+{
+    if (!m_client)
+        return;
+    const linger off{1, 0};
+    ::setsockopt(int(m_client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &off, sizeof off);
+    m_client->abort();
+}
+
+void ScriptedPeer::halfCloseClient()
+{
+    if (m_client)
+        ::shutdown(int(m_client->socketDescriptor()), SHUT_WR);
 }
 
 bool ScriptedPeer::waitForReceived(qsizetype bytes, int timeoutMs)

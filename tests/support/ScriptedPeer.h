@@ -24,6 +24,10 @@ public:
     bool waitForConnections(int count, int timeoutMs = 5000);
     // Closes the current connection from the server's side.
     void dropClient();
+    // Resets it (RST: lingering off, then closed).
+    void resetClient();
+    // Ends only the server's sending direction (FIN), still reading.
+    void halfCloseClient();
 
     // Every byte received on the current connection.
     QByteArray received() const { return m_received; }

@@ -1,0 +1,8 @@
+#include "SoakListener.h"
+
+#include "SoakClock.h"
+
+void SoakListener::incomingConnection(qintptr descriptor)
+{
+    emit accepted(int(descriptor), SoakClock::nowMs());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CycleRecord.h"
+#include "SoakOptions.h"
+
+#include <QList>
+#include <QStringList>
+
+// Judges a run's records: every reconnection within the limit, and after the
+// warm-up no more descriptors than the client held when the warm-up ended and
+// its memory within a bound of that level.
+class SoakVerdict
+{
+public:
+    SoakVerdict(const SoakOptions &options, const QList<CycleRecord> &records);
+
+    bool passed() const { return m_failures.isEmpty(); }
+    const QStringList &failures() const { return m_failures; }
+
+    // The sample the later ones are held against (invalid with too few cycles).
+    const ResourceSample &baseline() const { return m_baseline; }
+    bool resourcesChecked() const { return m_baseline.isValid(); }
+    qint64 rssBoundKb() const { return m_rssBoundKb; }
+    // Memory may rise by 10% of the post-warm-up level, at most 10 MiB. Measured
+    // on this client, memory moves by less than 100 kB over a hundred cycles once
+    // the first login has loaded the database engine (+11 MB), so the bound is far
+    // above the noise yet caught by a leak of 70 kB a cycle within a hundred.
+    static qint64 rssAllowanceKb(qint64 baselineKb);
+
+private:
+    void judgeReconnections(const SoakOptions &options, const QList<CycleRecord> &records);
+    void judgeResources(const SoakOptions &options, const QList<CycleRecord> &records);
+    // Sockets, files and pipes must not grow. Event-loop wake-up descriptors may
+    // exceed the post-warm-up level by one, or by as many threads as were added:
+    // threads with event loops come and go on their own (Qt's host-lookup pool
+    // thread ends 30 s after its last lookup and returns when the 60 s lookup
+    // cache expires), so a sample may catch one more or one fewer.
+    void judgeDescriptors(const CycleRecord &record);
+    void judgeMemory(const CycleRecord &record);
+
+    QStringList m_failures;
+    ResourceSample m_baseline;
+    qint64 m_rssBoundKb = -1;
+};
