@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 // Logged when a started window opens its connection.
@@ -27,6 +29,8 @@ private slots:
     void cleanup();
     void secondStartHandsOverAndEnds();
     void markerOfAKilledInstanceIsTakenOver();
+    void terminationWhileTheSettingsNoticeIsOpen_data();
+    void terminationWhileTheSettingsNoticeIsOpen();
 
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments);
@@ -129,6 +133,55 @@ void tst_Instance::markerOfAKilledInstanceIsTakenOver()
     QVERIFY(waitForLog(kStarted, opened + 2));
     QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::handOver({QStringLiteral("probe")}, 1000), 10000);
     QCOMPARE(m_running.first()->state(), QProcess::Running);
+}
+
+void tst_Instance::terminationWhileTheSettingsNoticeIsOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder in place of the settings file") << "folder";
+    QTest::newRow("a FIFO in place of the settings file") << "fifo";
+}
+
+// With the settings unreadable the program shows its notice during start-up and
+// waits there; a termination signal then ends it cleanly.
+void tst_Instance::terminationWhileTheSettingsNoticeIsOpen()
+{
+    QFETCH(QString, kind);
+    // No settings means the default server, a private address: the program runs
+    // in a network namespace of its own, where that connection fails at once.
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("true")}) != 0)
+        QSKIP("needs unshare -n (root) to keep the default server unreachable");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("user/Quorix/CTI/Klient.ini"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("OSTREL_SETTINGS_DIR"), dir.path());
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral(OSTREL_BINARY)});
+    QVERIFY(program.waitForStarted());
+
+    // The window takes hand-overs from its fifth step; the notice follows at once.
+    qputenv("OSTREL_SETTINGS_DIR", dir.path().toLocal8Bit());
+    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::handOver({QStringLiteral("probe")}, 1000), 15000);
+    qputenv("OSTREL_SETTINGS_DIR", m_dir.path().toLocal8Bit());
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    program.terminate();
+    QVERIFY2(program.waitForFinished(15000), "the program did not end on SIGTERM");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Instance)

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 class tst_Registry : public QObject
@@ -25,7 +27,9 @@ private slots:
     void textsRoundTrip();
     void subKeysShareTheFile();
     void machineDefaultsCopyOneLevel();
+    void unreadableStoreIsClosed_data();
     void unreadableStoreIsClosed();
+    void unreadableMachineDefaultsAreNotCopied();
     void keyPathsMapToFiles_data();
     void keyPathsMapToFiles();
 
@@ -158,20 +162,48 @@ void tst_Registry::machineDefaultsCopyOneLevel()
     QVERIFY(!machine.writeString(QStringLiteral("Serwer"), QStringLiteral("x")));
 }
 
+void tst_Registry::unreadableStoreIsClosed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    // Opening a FIFO for reading would wait for a writer for ever.
+    QTest::newRow("a FIFO") << "fifo";
+}
+
 void tst_Registry::unreadableStoreIsClosed()
 {
-    // A folder where the file should be: the store cannot be read or written.
+    // Something that is not a file where the file should be: the store can be
+    // neither read nor written, and nothing waits on it.
+    QFETCH(QString, kind);
     const QString file = RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::CurrentUser);
-    QVERIFY(QDir().mkpath(file));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    }
     RegistryToolbox settings;
     QVERIFY(!settings.isUsable());
-    QVERIFY(!settings.errorText().isEmpty());
+    QCOMPARE(settings.errorText(), QStringLiteral("Plik ustawień %1 nie jest plikiem").arg(file));
     settings.close();
     QCOMPARE(settings.readInteger(QStringLiteral("Ukrywaj"), 1), 1);
     QCOMPARE(settings.readString(QStringLiteral("Serwer"), QStringLiteral("d")), QStringLiteral("d"));
     QVERIFY(!settings.writeString(QStringLiteral("Serwer"), QStringLiteral("x")));
     QVERIFY(!settings.openSubKey(QStringLiteral("Recording")).writeInteger(QStringLiteral("RecMode"), 1));
-    QVERIFY(QFileInfo(file).isDir());
+    QVERIFY(settings.valueNames().isEmpty());
+    QVERIFY(settings.keyExists());
+    QVERIFY(!QFileInfo(file).isFile());
+    QFile::remove(file);
+    QDir().rmdir(file);
+}
+
+void tst_Registry::unreadableMachineDefaultsAreNotCopied()
+{
+    const QString file = RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::LocalMachine);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    QVERIFY(!RegistryToolbox::copyMachineDefaults());
+    QFile::remove(file);
 }
 
 void tst_Registry::keyPathsMapToFiles_data()
