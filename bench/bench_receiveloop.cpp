@@ -3,7 +3,12 @@
 // allocations made per read event.
 
 #include "app/DiagnosticLog.h"
+#include "app/InfoTree.h"
+#include "link/CtiLink.h"
 #include "link/CtiProtocol.h"
+#include "link/OwnPhonesModel.h"
+#include "link/UdpChannel.h"
+#include "telephony/CallEvents.h"
 #include "link/CtiTransport.h"
 #include "link/LinkCounters.h"
 #include "link/LinkStateMachine.h"
@@ -144,6 +149,62 @@ void BM_ReceiveLoop(benchmark::State &state)
         state.SkipWithError("a command was refused");
 }
 BENCHMARK(BM_ReceiveLoop)->Unit(benchmark::kMicrosecond);
+
+// A block of n commands, each read by the real call-event handler: the time per
+// command must not grow with the block (each handler reads only its own command).
+void BM_LongBlockOfEndOfCall(benchmark::State &state)
+{
+    DiagnosticLog::instance().setOn(false);
+    const int commands = int(state.range(0));
+    QByteArray bytes;
+    for (int i = 0; i < commands; ++i)
+        bytes += "!RW&x\r\n";
+
+    InfoTree tree;
+    CtiLink link(tree);
+    UdpChannel udp(link, tree);
+    OwnPhonesModel phones;
+    std::vector<S_USER> users;
+    CallEvents calls(link, udp, tree, phones, users);
+    MemoryTransport transport(bytes);
+    link.protocol().setTransport(&transport);
+    link.setLinkState(LinkState::ZALOGOWANY);
+    for (auto _ : state) {
+        transport.arrive();
+        link.protocol().klientRead();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * commands);
+    state.SetComplexityN(commands);
+    if (link.counters().value(LinkCounters::Service) != 0)
+        state.SkipWithError("a command was refused");
+}
+BENCHMARK(BM_LongBlockOfEndOfCall)->Arg(1000)->Arg(10000)->Arg(50000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// 100 KB of bytes that start no frame, with the log on (in memory): one log line
+// per run of such bytes, not one per byte.
+void BM_NoiseBlockLogged(benchmark::State &state)
+{
+    DiagnosticLog::instance().setFileOn(false);
+    DiagnosticLog::instance().setOn(true);
+    LinkStateMachine linkState;
+    LinkCounters counters;
+    CtiProtocol protocol(linkState, counters);
+    MemoryTransport transport(QByteArray(100 * 1024, 'x'));
+    protocol.setTransport(&transport);
+    qint64 lines = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&DiagnosticLog::instance(), &QAbstractItemModel::rowsInserted, [&lines] { ++lines; });
+    for (auto _ : state) {
+        linkState.setLinkState(LinkState::ZALOGOWANY);
+        transport.arrive();
+        protocol.klientRead();
+    }
+    DiagnosticLog::instance().setOn(false);
+    QObject::disconnect(counting);
+    state.SetBytesProcessed(int64_t(state.iterations()) * 100 * 1024);
+    state.counters["log_lines_per_block"] = double(lines) / double(state.iterations());
+}
+BENCHMARK(BM_NoiseBlockLogged)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
