@@ -184,7 +184,7 @@ void CtiLink::klientConnect()
     emit connected();
 
     QHostInfo::abortHostLookup(m_hostLookupId);
-    m_hostLookupId = QHostInfo::lookupHost(m_socket.peerAddress().toString(), this, &CtiLink::onPeerHostName);
+    m_hostLookupId = QHostInfo::lookupHost(m_socket.peerAddress().toString(), this, SLOT(onPeerHostName(QHostInfo)));
 
     restartKeepAlive();
     m_state.setLinkState(LinkState::PODLACZONY);

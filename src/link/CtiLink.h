@@ -151,13 +151,17 @@ signals:
     // A later tick should repaint the contact list (set by other parts).
     void keepAliveTicked();
 
+private slots:
+    // A slot by name: Qt 6.4 loses the functor of a lookup that is aborted or
+    // outlived by its receiver.
+    void onPeerHostName(const QHostInfo &info);
+
 private:
     void klientConnect();
     void klientDisconnect();
     void klientError(QAbstractSocket::SocketError error);
     void onLoginRefused(int code);
     void onStateChanged(LinkState from, LinkState to);
-    void onPeerHostName(const QHostInfo &info);
 
     void beginConnect();
     void closeSocket();

@@ -28,10 +28,14 @@ namespace fuzz {
 // anywhere else.
 inline QString workDir()
 {
-    static const bool made = QDir().mkpath(QStringLiteral(OSTREL_FUZZ_WORK_DIR));
-    static QTemporaryDir dir(QStringLiteral(OSTREL_FUZZ_WORK_DIR "/run-XXXXXX"));
+    // $OSTREL_FUZZ_WORK_DIR (./run fuzz points it at a memory file system) or the build folder's.
+    static const QString base = qEnvironmentVariableIsEmpty("OSTREL_FUZZ_WORK_DIR")
+                                    ? QStringLiteral(OSTREL_FUZZ_WORK_DIR)
+                                    : qEnvironmentVariable("OSTREL_FUZZ_WORK_DIR");
+    static const bool made = QDir().mkpath(base);
+    static QTemporaryDir dir(base + QStringLiteral("/run-XXXXXX"));
     if (!made || !dir.isValid()) {
-        std::fprintf(stderr, "fuzz: cannot create a folder in %s\n", OSTREL_FUZZ_WORK_DIR);
+        std::fprintf(stderr, "fuzz: cannot create a folder in %s\n", qPrintable(base));
         std::abort();
     }
     return dir.path();
