@@ -52,6 +52,9 @@ inline void quietMessages(QtMsgType type, const QMessageLogContext &, const QStr
 
 inline void initialise()
 {
+    // A fixed zone: the log's and the handlers' clock reads then never look at
+    // /etc/localtime again.
+    qputenv("TZ", "UTC");
     // QCoreApplication keeps references to argc and argv: both live for the run.
     static int argc = 1;
     static char name[] = "ostrel-fuzz";

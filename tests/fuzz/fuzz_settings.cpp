@@ -143,14 +143,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A value that is missing or not an integer reads as the default, which is
     // written back and then reads as it is; likewise an empty or missing text.
-    // Each write-back rewrites the file, so one value of each kind per input.
-    const QString integerName = kIntegers[qsizetype(size % size_t(kIntegers.size()))];
-    const int integer = key.readInteger(integerName, 17);
-    bool ok = false;
-    FUZZ_CHECK(key.rawValue(integerName).trimmed().toInt(&ok) == integer && ok);
-    const QString textName = kTexts[qsizetype(size / 3 % size_t(kTexts.size()))];
-    const QString text = key.readString(textName, QStringLiteral("domyślna"));
-    FUZZ_CHECK(!text.isEmpty() && key.rawValue(textName) == text);
+    // Each write-back rewrites the file (a lock file, a new file, a rename), so
+    // only one input in four writes, one value of each kind.
+    if (size % 4 == 1) {
+        const QString integerName = kIntegers[qsizetype(size / 4 % size_t(kIntegers.size()))];
+        const int integer = key.readInteger(integerName, 17);
+        bool ok = false;
+        FUZZ_CHECK(key.rawValue(integerName).trimmed().toInt(&ok) == integer && ok);
+        const QString textName = kTexts[qsizetype(size / 3 % size_t(kTexts.size()))];
+        const QString text = key.readString(textName, QStringLiteral("domyślna"));
+        FUZZ_CHECK(!text.isEmpty() && key.rawValue(textName) == text);
+    }
     const QStringList listed = key.valueNames();
     for (const QStringList *names : {&kIntegers, &kTexts})
         for (const QString &name : *names)
