@@ -3,8 +3,8 @@
 // events, caller identification looks the number up among 100,000 contacts, and
 // the pager's text is ready. Painting is not included.
 
-#include "app/DiagnosticLog.h"
-#include "app/InfoTree.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/InfoTree.h"
 #include "contacts/ContactBase.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"

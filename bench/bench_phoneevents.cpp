@@ -1,8 +1,8 @@
 // A burst of telephone events (PT, DZ, OT) for 1,000 telephones through the
 // UDP dispatcher into the phone-state table and the console interfaces.
 
-#include "app/DiagnosticLog.h"
-#include "app/InfoTree.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

@@ -2,8 +2,8 @@
 // accepting handlers, logging off. Reports commands per second and the heap
 // allocations made per read event.
 
-#include "app/DiagnosticLog.h"
-#include "app/InfoTree.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/CtiProtocol.h"
 #include "link/OwnPhonesModel.h"

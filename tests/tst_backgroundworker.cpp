@@ -1,7 +1,7 @@
 // The background worker: the result byte, busy runs, the main-thread calls,
 // suspension and termination.
 
-#include "app/TBackgroundWorker.h"
+#include "foundation/TBackgroundWorker.h"
 
 #include <QSemaphore>
 #include <QThread>

@@ -1,7 +1,7 @@
 // The calls the user places: the exact commands on the wire, the dialling
 // window's wait for the handset, the order, the number field and the keypad.
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

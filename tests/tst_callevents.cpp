@@ -1,7 +1,7 @@
 // The exchange's events through the real receive loop (TCP) and the UDP
 // dispatcher: every refusal, and the call state they keep.
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

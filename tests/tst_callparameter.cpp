@@ -1,6 +1,6 @@
 // The number carried by "/call=" parameters and the hand-over slots.
 
-#include "app/CallParameter.h"
+#include "foundation/CallParameter.h"
 
 #include <QtTest>
 

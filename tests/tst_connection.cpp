@@ -1,7 +1,7 @@
 // The connection manager: connecting, the keep-alive ticks, reconnection and
 // socket errors, against a scripted CTI peer on 127.0.0.1.
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"

@@ -1,7 +1,7 @@
 // The debug window: search, hint, save, clear, switches and counters.
 
-#include "app/DiagnosticLog.h"
-#include "app/LogInfo.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/LogInfo.h"
 #include "app/TFormDebug.h"
 #include "link/LinkCounters.h"
 

@@ -1,7 +1,7 @@
 // The diagnostic log: the switch, the 501-line list, the day files and formatting.
 
-#include "app/DiagnosticLog.h"
-#include "app/LogInfo.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/LogInfo.h"
 
 #include <QDir>
 #include <QFile>

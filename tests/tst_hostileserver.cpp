@@ -2,11 +2,11 @@
 // database: each case is something a server once did to the client (a crash, a
 // flood, a hang), and the client must stay responsive and lose nothing it can keep.
 
-#include "app/DiagnosticLog.h"
-#include "app/InfoTree.h"
-#include "app/MessageBoxService.h"
-#include "app/PendingCall.h"
-#include "app/RegistryToolbox.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/InfoTree.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/PendingCall.h"
+#include "foundation/RegistryToolbox.h"
 #include "db/DbReconnectGate.h"
 #include "link/CtiLink.h"
 #include "link/LinkCounters.h"

@@ -1,6 +1,6 @@
 // The vendor's installer window against a real embedded database.
 
-#include "app/RegistryToolbox.h"
+#include "foundation/RegistryToolbox.h"
 #include "app/TfrmInstalator.h"
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"

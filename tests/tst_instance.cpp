@@ -1,9 +1,9 @@
 // Two real program processes: a second start hands its command line over and
 // ends; a marker left by a killed instance is taken over by the next start.
 
-#include "app/DiagnosticLog.h"
-#include "app/RegistryToolbox.h"
-#include "app/SingleInstance.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/RegistryToolbox.h"
+#include "foundation/SingleInstance.h"
 
 #include <QDate>
 #include <QDir>

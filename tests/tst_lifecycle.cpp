@@ -1,14 +1,14 @@
 // The main window's life: settings bindings, column layouts, the close query,
 // restart, the language question, handed-over arguments and the wheel hook.
 
-#include "app/ColumnLayout.h"
-#include "app/ListViewLayout.h"
-#include "app/PendingCall.h"
-#include "app/RegistryToolbox.h"
-#include "app/RestartLock.h"
+#include "foundation/ColumnLayout.h"
+#include "widgets/ListViewLayout.h"
+#include "foundation/PendingCall.h"
+#include "foundation/RegistryToolbox.h"
+#include "foundation/RestartLock.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
-#include "app/UstawBinder.h"
+#include "widgets/UstawBinder.h"
 #include "app/WheelToArrowKeys.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"

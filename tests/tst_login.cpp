@@ -1,9 +1,9 @@
 // The login road against a scripted CTI peer and a real embedded database, and
 // the UDP channel that the login opens.
 
-#include "app/InfoTree.h"
-#include "app/PendingCall.h"
-#include "app/RegistryToolbox.h"
+#include "foundation/InfoTree.h"
+#include "foundation/PendingCall.h"
+#include "foundation/RegistryToolbox.h"
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"
 #include "link/CtiLink.h"

@@ -1,7 +1,7 @@
 // The main window's part of the link: the connection fields, the connect button,
 // the status label, the indicators and the debug window's toggle.
 
-#include "app/RegistryToolbox.h"
+#include "foundation/RegistryToolbox.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
 #include "db/DbReconnectGate.h"

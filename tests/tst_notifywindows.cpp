@@ -1,12 +1,12 @@
 // The notification windows: the pager (where it appears, how long it stays, where
 // a drag leaves it), the VoIP-mode popup and the message-limit dialog.
 
-#include "app/RegistryToolbox.h"
+#include "foundation/RegistryToolbox.h"
 #include "notify/TCTIWndMessage.h"
 #include "notify/TFormMaxMsgWindows.h"
 #include "telephony/CallInfo.h"
 #include "notify/TfrmTrayPager.h"
-#include "app/WindowShape.h"
+#include "widgets/WindowShape.h"
 
 #include <QLabel>
 #include <QPushButton>

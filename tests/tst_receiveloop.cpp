@@ -1,6 +1,6 @@
 // The receive loop and the sender against a scripted CTI peer on 127.0.0.1.
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"

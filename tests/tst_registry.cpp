@@ -1,6 +1,6 @@
 // The settings store on a temporary folder.
 
-#include "app/RegistryToolbox.h"
+#include "foundation/RegistryToolbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@
 #include "db/ServiceTalkOutDB.h"
 #include "db/ServiceUseresDB.h"
 #include "db/SqlQuote.h"
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "support/FirebirdFixture.h"
 

@@ -2,8 +2,8 @@
 // cannot be played turns into, and the "Dźwięki" page that keeps the settings.
 // Playing needs a sound server; ./run test starts PulseAudio with a null sink.
 
-#include "app/RegistryToolbox.h"
-#include "app/UstawBinder.h"
+#include "foundation/RegistryToolbox.h"
+#include "widgets/UstawBinder.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "support/LogCapture.h"

@@ -2,7 +2,7 @@
 // Firebird engine has started, which installs signal handlers of its own, and
 // the engine stays usable for the program's last writes.
 
-#include "app/TerminationSignals.h"
+#include "foundation/TerminationSignals.h"
 #include "db/SessionDB.h"
 #include "support/FirebirdFixture.h"
 
@@ -33,6 +33,7 @@ void tst_TerminationSignals::signalsArriveAfterTheDatabaseStarted()
 {
     QFETCH(int, signalNumber);
     TerminationSignals termination;
+    SessionDB::declineShutdownOnSignals();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("signals.fdb"));

@@ -2,7 +2,7 @@
 // are read, what a reload keeps, who owns a number, and a colleague's call
 // identified with the presence rules.
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
 #include "db/DbReconnectGate.h"

@@ -1,6 +1,6 @@
 #include "TFormDebug.h"
 
-#include "DiagnosticLog.h"
+#include "foundation/DiagnosticLog.h"
 #include "link/LinkCounters.h"
 
 #include <QAction>

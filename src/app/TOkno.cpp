@@ -1,19 +1,19 @@
 #include "TOkno.h"
 
-#include "CallParameter.h"
-#include "DiagnosticLog.h"
+#include "foundation/CallParameter.h"
+#include "foundation/DiagnosticLog.h"
 #include "GlobalHotKey.h"
-#include "ListViewLayout.h"
-#include "LogInfo.h"
-#include "MessageBoxService.h"
-#include "PendingCall.h"
-#include "Pictures.h"
-#include "RestartLock.h"
-#include "SingleInstance.h"
+#include "widgets/ListViewLayout.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/PendingCall.h"
+#include "widgets/Pictures.h"
+#include "foundation/RestartLock.h"
+#include "foundation/SingleInstance.h"
 #include "TFormDebug.h"
 #include "TOknoInfo.h"
 #include "TfrmInstalator.h"
-#include "UstawBinder.h"
+#include "widgets/UstawBinder.h"
 #include "consoles/UsersDirectory.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
@@ -95,6 +95,17 @@ public:
 namespace {
 
 const char *const kPendingProperty = "pending";
+
+Pictures::Tray trayPicture(LinkIndicators::TrayImage image)
+{
+    switch (image) {
+    case LinkIndicators::TrayImage::Disconnected: return Pictures::Tray::Disconnected;
+    case LinkIndicators::TrayImage::Ringing: return Pictures::Tray::Ringing;
+    case LinkIndicators::TrayImage::ExchangeLinkLost: return Pictures::Tray::ExchangeLinkLost;
+    case LinkIndicators::TrayImage::Normal: break;
+    }
+    return Pictures::Tray::Normal;
+}
 
 bool isAddressKey(const QKeyEvent *key)
 {
@@ -466,7 +477,7 @@ void TOkno::wireLink()
             takeOverPassword();
     });
     connect(&link, &CtiLink::trayImageRequested, this,
-            [this](LinkIndicators::TrayImage image) { m_tray->setIcon(Pictures::trayIcon(image)); });
+            [this](LinkIndicators::TrayImage image) { m_tray->setIcon(Pictures::trayIcon(trayPicture(image))); });
     connect(&m_infoTree, &InfoTree::showRequested, this, &TOkno::showInfoTree);
     connect(m_login.get(), &LoginSession::descriptionChanged, this, &TOkno::showDescription);
     connect(m_calls.get(), &CallEvents::panelChanged, this, &TOkno::refreshCallPanel);
@@ -481,7 +492,7 @@ void TOkno::wireLink()
         const Tray shown = image == CallEvents::TrayImage::Event        ? Tray::Ringing
                            : image == CallEvents::TrayImage::ServerLost ? Tray::ExchangeLinkLost
                                                                         : Tray::Normal;
-        m_tray->setIcon(Pictures::trayIcon(shown));
+        m_tray->setIcon(Pictures::trayIcon(trayPicture(shown)));
     });
     connect(m_calls.get(), &CallEvents::bringToFrontRequested, this, [this] {
         if (isVisible())
@@ -716,7 +727,7 @@ QWidget *TOkno::buildCallLabels(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->setSpacing(12);
     m_imgDzwonek = label("imgDzwonek");
-    m_imgDzwonek->setPixmap(Pictures::trayIcon(LinkIndicators::TrayImage::Ringing).pixmap(20, 20));
+    m_imgDzwonek->setPixmap(Pictures::trayIcon(Pictures::Tray::Ringing).pixmap(20, 20));
     m_lblNumer = label("lblNumer", true);
     m_lblWlasny = label("lblWlasny");
     m_lblLinia = label("lblLinia");
@@ -1356,7 +1367,7 @@ void TOkno::ZegarTimer()
 
 void TOkno::TimerIkonkaTimer()
 {
-    m_tray->setIcon(Pictures::trayIcon(m_link->TimerIkonkaTimer(m_calls->ringIndicatorCountdown() > 0)));
+    m_tray->setIcon(Pictures::trayIcon(trayPicture(m_link->TimerIkonkaTimer(m_calls->ringIndicatorCountdown() > 0))));
 }
 
 void TOkno::toggleDebugWindow()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InfoTree.h"
-#include "RegistryToolbox.h"
+#include "foundation/InfoTree.h"
+#include "foundation/RegistryToolbox.h"
 #include "contacts/ContactBase.h"
 #include "db/S_USER.h"
 #include "link/CtiLink.h"

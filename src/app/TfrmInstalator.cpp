@@ -1,7 +1,7 @@
 #include "TfrmInstalator.h"
 
-#include "MessageBoxService.h"
-#include "RegistryToolbox.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/RegistryToolbox.h"
 #include "db/QueryResult.h"
 #include "db/ServiceInstRedirDB.h"
 #include "db/SessionDB.h"

@@ -1,15 +1,16 @@
-#include "CallParameter.h"
-#include "DiagnosticLog.h"
-#include "MessageBoxService.h"
-#include "PendingCall.h"
-#include "RegistryToolbox.h"
-#include "RestartLock.h"
-#include "SingleInstance.h"
+#include "foundation/CallParameter.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/PendingCall.h"
+#include "foundation/RegistryToolbox.h"
+#include "foundation/RestartLock.h"
+#include "foundation/SingleInstance.h"
 #include "TFormDebug.h"
 #include "TOkno.h"
-#include "TerminationSignals.h"
+#include "db/SessionDB.h"
+#include "foundation/TerminationSignals.h"
 #include "TOknoInfo.h"
-#include "WidgetMessageBoxes.h"
+#include "widgets/WidgetMessageBoxes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -131,6 +132,9 @@ int main(int argc, char *argv[])
 
     // A termination signal closes the window as the system's session end would.
     TerminationSignals termination;
+    // Firebird's client library puts its own handler in front at its first
+    // attachment; it must leave its engine up until the program has ended.
+    SessionDB::declineShutdownOnSignals();
     QObject::connect(&termination, &TerminationSignals::received, &app, [] {
         g_terminationRequested = true;
         // An open box (its own event loop) is closed first, so whatever waits on it goes on.

@@ -2,7 +2,7 @@
 
 #include "ContactBase.h"
 
-#include "app/MessageBoxService.h"
+#include "foundation/MessageBoxService.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include "DbReconnectGate.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 
 #include <QDate>
 #include <QHash>

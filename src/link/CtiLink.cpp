@@ -4,9 +4,9 @@
 
 #include "db/SessionDB.h"
 
-#include "app/InfoTree.h"
-#include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

@@ -1,12 +1,12 @@
 #include "CtiProtocol.h"
 
-#include "Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "CtiTransport.h"
 #include "LinkCounters.h"
 #include "LinkStateMachine.h"
 
-#include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

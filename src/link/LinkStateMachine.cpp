@@ -1,6 +1,6 @@
 #include "LinkStateMachine.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 
 void LinkStateMachine::setLinkState(LinkState state)
 {

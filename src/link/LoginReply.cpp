@@ -1,8 +1,8 @@
 #include "LoginReply.h"
 
-#include "Cp1250.h"
+#include "foundation/Cp1250.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 
 #include <cstring>
 

@@ -2,17 +2,17 @@
 
 #include "LoginReply.h"
 
-#include "Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "CtiLink.h"
 #include "OwnPhonesModel.h"
 #include "PasswordCipher.h"
 #include "UdpChannel.h"
 
-#include "app/InfoTree.h"
-#include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
-#include "app/PendingCall.h"
-#include "app/RegistryToolbox.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/PendingCall.h"
+#include "foundation/RegistryToolbox.h"
 #include "db/DbErrorText.h"
 #include "db/DbReconnectGate.h"
 #include "db/QueryResult.h"

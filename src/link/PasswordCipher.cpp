@@ -1,6 +1,6 @@
 #include "PasswordCipher.h"
 
-#include "Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "Rijndael256.h"
 
 #include <QRegularExpression>

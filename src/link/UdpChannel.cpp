@@ -1,11 +1,11 @@
 #include "UdpChannel.h"
 
-#include "Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "CtiLink.h"
 
-#include "app/DiagnosticLog.h"
-#include "app/InfoTree.h"
-#include "app/LogInfo.h"
+#include "foundation/DiagnosticLog.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

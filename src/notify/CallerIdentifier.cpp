@@ -1,6 +1,6 @@
 #include "CallerIdentifier.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 #include "contacts/ContactBase.h"
 #include "db/S_CONTACT.h"
 #include "telephony/PhoneStateTable.h"

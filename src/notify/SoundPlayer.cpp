@@ -1,6 +1,6 @@
 #include "SoundPlayer.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

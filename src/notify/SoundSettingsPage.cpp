@@ -1,6 +1,6 @@
 #include "SoundSettingsPage.h"
 
-#include "app/UstawBinder.h"
+#include "widgets/UstawBinder.h"
 #include "notify/SoundPlayer.h"
 
 #include <QCheckBox>

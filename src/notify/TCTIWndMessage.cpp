@@ -1,7 +1,7 @@
 #include "TCTIWndMessage.h"
 
-#include "app/Pictures.h"
-#include "app/WindowShape.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowShape.h"
 #include "telephony/CallInfo.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "TfrmTrayPager.h"
 
-#include "app/Pictures.h"
-#include "app/RegistryToolbox.h"
-#include "app/WindowShape.h"
+#include "widgets/Pictures.h"
+#include "foundation/RegistryToolbox.h"
+#include "widgets/WindowShape.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

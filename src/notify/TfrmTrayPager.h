@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowDrag.h"
+#include "widgets/WindowDrag.h"
 
 #include <QPixmap>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "AnnouncementQueue.h"
 
-#include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -3,8 +3,8 @@
 #include "CallEvents.h"
 #include "DialProcess.h"
 
-#include "app/LogInfo.h"
-#include "app/MessageBoxService.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 

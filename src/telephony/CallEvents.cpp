@@ -1,8 +1,8 @@
 #include "CallEvents.h"
 
-#include "app/InfoTree.h"
-#include "app/LogInfo.h"
-#include "link/Cp1250.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
+#include "foundation/Cp1250.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

@@ -2,7 +2,7 @@
 
 #include "CallEvents.h"
 
-#include "app/LogInfo.h"
+#include "foundation/LogInfo.h"
 #include "link/CtiLink.h"
 
 #include <QCoreApplication>

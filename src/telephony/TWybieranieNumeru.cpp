@@ -2,7 +2,7 @@
 
 #include "DialProcess.h"
 
-#include "app/RegistryToolbox.h"
+#include "foundation/RegistryToolbox.h"
 
 #include <QGuiApplication>
 #include <QGridLayout>

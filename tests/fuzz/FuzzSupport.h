@@ -3,7 +3,7 @@
 // What every fuzz target sets up once in LLVMFuzzerInitialize, and the check
 // that turns a broken rule into a crash libFuzzer records.
 
-#include "app/DiagnosticLog.h"
+#include "foundation/DiagnosticLog.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/CallParameter.h"
+#include "foundation/CallParameter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "link/Cp1250.h"
+#include "foundation/Cp1250.h"
 
 #include <QByteArray>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "LoginReplyCheck.h"
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "db/S_USER.h"
 #include "link/CtiLink.h"
 #include "link/CtiTransport.h"

@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/ColumnLayout.h"
-#include "app/RegistryToolbox.h"
+#include "foundation/ColumnLayout.h"
+#include "foundation/RegistryToolbox.h"
 #include "link/PasswordCipher.h"
 
 #include <QByteArray>

@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/InfoTree.h"
+#include "foundation/InfoTree.h"
 #include "db/S_USER.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DiagnosticLog.h"
+#include "foundation/DiagnosticLog.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 
 #include "db/QueryResult.h"
 #include "db/SessionDB.h"
-#include "link/Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "link/PasswordCipher.h"
 
 #include <QDateTime>

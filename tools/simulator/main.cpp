@@ -3,7 +3,8 @@
 #include "CtiSimulator.h"
 #include "ScenarioRunner.h"
 
-#include "app/TerminationSignals.h"
+#include "db/SessionDB.h"
+#include "foundation/TerminationSignals.h"
 #include "link/PasswordCipher.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     // Stops cleanly on Ctrl-C and kill, which the embedded database engine would swallow.
     TerminationSignals termination;
+    // Firebird's client library puts its own handler in front at its first
+    // attachment; it must leave its engine up until the program has ended.
+    SessionDB::declineShutdownOnSignals();
     QObject::connect(&termination, &TerminationSignals::received, &app, &QCoreApplication::quit);
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-ctisim"));
 

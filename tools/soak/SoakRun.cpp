@@ -3,7 +3,7 @@
 #include "ServerConnection.h"
 #include "SoakClock.h"
 
-#include "link/Cp1250.h"
+#include "foundation/Cp1250.h"
 #include "link/PasswordCipher.h"
 
 #include <QCryptographicHash>

@@ -7,7 +7,7 @@
 #include "SoakRun.h"
 #include "SoakVerdict.h"
 
-#include "app/TerminationSignals.h"
+#include "foundation/TerminationSignals.h"
 
 #include <QCoreApplication>
 
