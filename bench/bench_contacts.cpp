@@ -4,7 +4,12 @@
 
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
+#include "db/ServiceContactsDB.h"
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
 #include "db/DbReconnectGate.h"
 
 #include <QElapsedTimer>
@@ -31,8 +36,7 @@ bool prepare()
     if (!create.waitForFinished(300000) || create.exitCode() != 0)
         return false;
     g_central = new ContactBase(QStringLiteral("0"));
-    return ContactBaseLoader::load(*g_central, QStringLiteral("0"), g_database, QStringLiteral("0"),
-                                   QStringLiteral("0")) == 0;
+    return ContactBaseLoader::load(*g_central, DatabaseAddress::embedded(g_database)) == 0;
 }
 
 void BM_FilterKeystroke(benchmark::State &state)
@@ -53,9 +57,16 @@ BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_NameOfNumber(benchmark::State &state)
 {
-    ContactBase own(QStringLiteral("1"));
-    own.setLoaded(true);
-    NumberNames names(own, *g_central);
+    // The central base read above, the own base empty, nobody's telephones.
+    ContactBases bases;
+    bases.own().setLoaded(true);
+    bases.central().reset(g_central->contacts(), g_central->groups());
+    bases.central().setLoaded(true);
+    InfoTree tree;
+    CtiLink link(tree);
+    std::vector<S_USER> users;
+    UsersDirectory directory(users, link);
+    NumberNames names(bases, directory);
     // Present: a mobile of the last contacts (stored as 6 + 8 digits); absent: nobody's.
     const QString number = state.range(0) ? QStringLiteral("610099999") : QStringLiteral("700000001");
     QString name;
@@ -75,7 +86,7 @@ void BM_LoadBaseAgainstIsql(benchmark::State &state)
         ContactBase base(QStringLiteral("0"));
         QElapsedTimer timer;
         timer.start();
-        ContactBaseLoader::load(base, QStringLiteral("0"), g_database, QStringLiteral("0"), QStringLiteral("0"));
+        ContactBaseLoader::load(base, DatabaseAddress::embedded(g_database));
         load += double(timer.nsecsElapsed()) / 1e6;
 
         QProcess reader;
@@ -85,7 +96,7 @@ void BM_LoadBaseAgainstIsql(benchmark::State &state)
         reader.waitForStarted();
         reader.write("SELECT idGroup, sGroupName FROM ContactGroups WHERE nUserId = 0;\n");
         reader.write(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = 0;\n")
-                         .arg(ContactBaseLoader::kColumns)
+                         .arg(ServiceContactsDB::kBaseColumns)
                          .toUtf8());
         reader.closeWriteChannel();
         reader.waitForFinished(300000);

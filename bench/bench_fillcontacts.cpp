@@ -73,7 +73,7 @@ double runFillContacts(size_t &rows)
 {
     const double before = megabytes(QCoreApplication::applicationPid(), "VmRSS:");
     InterfaceDB db;
-    db.SetConnectionParams(QStringLiteral("0"), g_database, QStringLiteral("0"), QStringLiteral("0"));
+    db.SetConnectionParams(DatabaseAddress::embedded(g_database));
     std::vector<S_CONTACT> contacts;
     QElapsedTimer timer;
     timer.start();

@@ -1,11 +1,17 @@
-// A ringing call from the bytes on the socket to a filled call panel and pager:
-// "!DM" arrives on a loopback connection, the receive loop hands it to the call
-// events, caller identification looks the number up among 100,000 contacts, and
-// the pager's text is ready. Painting is not included.
+// A ringing call from the bytes on the socket to a filled call panel and pager,
+// through the whole headless client: "!DM" (an outside caller) or "!DW" (a
+// colleague) arrives on a loopback connection, the receive loop hands it to the
+// call events, caller identification looks the number up among 100,000 contacts
+// and 5,000 users held in memory, and the pager's text is ready. Painting is not
+// included, and no database is named: the path reads nothing from one.
 
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactBases.h"
+#include "core/Klient.h"
+#include "foundation/ClientKeys.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
-#include "contacts/ContactBase.h"
+#include "foundation/Settings.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
@@ -16,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +31,27 @@
 namespace {
 
 constexpr int kContacts = 100000;
+constexpr int kUsers = 5000;
+
+enum class Caller { Known, Unknown, Colleague };
+
+void makeUsers(UsersDirectory &directory)
+{
+    std::vector<S_USER> users(kUsers);
+    std::vector<UsersDirectory::Phone> phones;
+    phones.reserve(kUsers * 2);
+    for (int i = 0; i < kUsers; ++i) {
+        S_USER &u = users[size_t(i)];
+        u.userId = QString::number(i + 1);
+        u.userName = QStringLiteral("Pracownik%1").arg(i);
+        u.userLastName = QStringLiteral("Nazwisko");
+        u.lastSeenDate = QStringLiteral("2026-12-01");
+        u.lastSeenTime = QStringLiteral("08:00:00");
+        phones.push_back({u.userId, QString::number(10000 + i), QString()});
+        phones.push_back({u.userId, QString::number(20000 + i), QString()});
+    }
+    directory.take(std::move(users), std::move(phones));
+}
 
 std::vector<S_CONTACT> makeContacts()
 {
@@ -41,13 +69,17 @@ std::vector<S_CONTACT> makeContacts()
     return contacts;
 }
 
-void ringingCall(benchmark::State &state, bool known)
+void ringingCall(benchmark::State &state, Caller caller)
 {
     DiagnosticLog::instance().setOn(false);
+    QTemporaryDir settings;
+    qputenv("OSTREL_SETTINGS_DIR", settings.path().toLocal8Bit());
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
-    InfoTree tree;
-    CtiLink link(tree);
+    Klient klient;
+    klient.settings().set(Keys::TrayMessagesChBox, true);
+    klient.settings().set(Keys::PowiadZdarz, false);
+    CtiLink &link = klient.link();
     link.setServerAddress(QStringLiteral("127.0.0.1"));
     link.setServerPort(server.serverPort());
     link.GuzikPolaczClick();
@@ -63,27 +95,15 @@ void ringingCall(benchmark::State &state, bool known)
     QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] { peer->readAll(); });
     link.setLinkState(LinkState::ZALOGOWANY);
 
-    OwnPhonesModel phones;
-    phones.setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
-    std::vector<S_USER> users;
-    UdpChannel udp(link, tree);
-    CallEvents calls(link, udp, tree, phones, users);
-    calls.options.pagerEnabled = true;
-    calls.options.powiadZdarz = false;
+    klient.ownPhones().setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
+    klient.contacts().own().setLoaded(true);
+    klient.contacts().central().reset(makeContacts(), {{1, QStringLiteral("Klienci")}});
+    klient.contacts().central().setLoaded(true);
+    makeUsers(klient.usersDirectory());
 
-    ContactBase own(QStringLiteral("1"));
-    own.setLoaded(true);
-    ContactBase central(QStringLiteral("0"));
-    central.reset(makeContacts(), {{1, QStringLiteral("Klienci")}});
-    central.setLoaded(true);
-    CallerIdentifier identifier(own, central, calls.table());
-    calls.hooks.identify = [&](CallInfo &info, const QString &number, const QString &ownNumber, const QString &referrer) {
-        bool newCall = calls.newCallFlag();
-        identifier.identify(info, number, ownNumber, referrer, newCall, calls.direction());
-    };
     quint64 pagerShown = 0;
     QString pagerText;
-    QObject::connect(&identifier, &CallerIdentifier::pagerUpdate, [&](const QString &, const QString &text) {
+    QObject::connect(&klient.identifier(), &CallerIdentifier::pagerUpdate, [&](const QString &, const QString &text) {
         ++pagerShown;
         pagerText = text;
     });
@@ -92,9 +112,17 @@ void ringingCall(benchmark::State &state, bool known)
     std::vector<QByteArray> blocks;
     for (int i = 0; i < 64; ++i) {
         const int index = (i * 15619) % kContacts;
-        const QByteArray number = known ? QByteArray("22") + QByteArray::number(1000000 + index)
-                                        : QByteArray("55") + QByteArray::number(1000000 + index);
-        blocks.push_back("!DM&1&" + number + "&101&\r\n");
+        switch (caller) {
+        case Caller::Known:
+            blocks.push_back("!DM&1&22" + QByteArray::number(1000000 + index) + "&101&\r\n");
+            break;
+        case Caller::Unknown:
+            blocks.push_back("!DM&1&55" + QByteArray::number(1000000 + index) + "&101&\r\n");
+            break;
+        case Caller::Colleague:
+            blocks.push_back("!DW&" + QByteArray::number(20000 + (i * 77) % kUsers) + "&101&\r\n");
+            break;
+        }
     }
     size_t next = 0;
     for (auto _ : state) {
@@ -106,21 +134,27 @@ void ringingCall(benchmark::State &state, bool known)
     }
     state.counters["calls_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     const bool named = !pagerText.contains(QLatin1String("[nieznany]"));
-    if (named != known)
+    if (named != (caller != Caller::Unknown))
         state.SkipWithError("the caller was not identified as expected");
 }
 
 void BM_RingingKnownCaller(benchmark::State &state)
 {
-    ringingCall(state, true);
+    ringingCall(state, Caller::Known);
 }
 BENCHMARK(BM_RingingKnownCaller)->Unit(benchmark::kMicrosecond);
 
 void BM_RingingUnknownCaller(benchmark::State &state)
 {
-    ringingCall(state, false);
+    ringingCall(state, Caller::Unknown);
 }
 BENCHMARK(BM_RingingUnknownCaller)->Unit(benchmark::kMicrosecond);
+
+void BM_RingingColleague(benchmark::State &state)
+{
+    ringingCall(state, Caller::Colleague);
+}
+BENCHMARK(BM_RingingColleague)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

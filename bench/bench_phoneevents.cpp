@@ -3,12 +3,14 @@
 
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
+#include "core/Klient.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
 #include "telephony/CallEvents.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTcpServer>
 
@@ -36,8 +38,10 @@ void BM_PhoneEventBurst(benchmark::State &state)
     DiagnosticLog::instance().setOn(false);
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
-    InfoTree tree;
-    CtiLink link(tree);
+    QTemporaryDir settings;
+    qputenv("OSTREL_SETTINGS_DIR", settings.path().toLocal8Bit());
+    Klient klient;
+    CtiLink &link = klient.link();
     link.setServerAddress(QStringLiteral("127.0.0.1"));
     link.setServerPort(server.serverPort());
     link.GuzikPolaczClick();
@@ -47,14 +51,13 @@ void BM_PhoneEventBurst(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     link.setLinkState(LinkState::ZALOGOWANY);
 
-    OwnPhonesModel phones;
-    phones.setPhones({{QStringLiteral("1001"), QString()}, {QStringLiteral("1002"), QString()}}, QString());
-    std::vector<S_USER> users;
-    UdpChannel udp(link, tree);
-    CallEvents calls(link, udp, tree, phones, users);
+    klient.ownPhones().setPhones({{QStringLiteral("1001"), QString()}, {QStringLiteral("1002"), QString()}}, QString());
+    UdpChannel &udp = klient.udp();
+    CallEvents &calls = klient.calls();
+    // Two subscribers, as the two consoles follow every telephone.
     quint64 consoleEvents = 0;
-    calls.hooks.consolePhoneState = [&](const QString &, int) { ++consoleEvents; };
-    calls.hooks.operatorPhoneState = [&](const QString &, int) { ++consoleEvents; };
+    for (int subscriber = 0; subscriber < 2; ++subscriber)
+        QObject::connect(&calls, &CallEvents::telephoneStateChanged, [&] { ++consoleEvents; });
 
     const std::vector<QByteArray> burst = makeBurst(10000, 1000);
     const QHostAddress server127(QStringLiteral("127.0.0.1"));

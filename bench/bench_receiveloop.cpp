@@ -4,6 +4,7 @@
 
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
+#include "core/Klient.h"
 #include "link/CtiLink.h"
 #include "link/CtiProtocol.h"
 #include "link/OwnPhonesModel.h"
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmark.h"
+
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -160,12 +163,10 @@ void BM_LongBlockOfEndOfCall(benchmark::State &state)
     for (int i = 0; i < commands; ++i)
         bytes += "!RW&x\r\n";
 
-    InfoTree tree;
-    CtiLink link(tree);
-    UdpChannel udp(link, tree);
-    OwnPhonesModel phones;
-    std::vector<S_USER> users;
-    CallEvents calls(link, udp, tree, phones, users);
+    QTemporaryDir settings;
+    qputenv("OSTREL_SETTINGS_DIR", settings.path().toLocal8Bit());
+    Klient klient;
+    CtiLink &link = klient.link();
     MemoryTransport transport(bytes);
     link.protocol().setTransport(&transport);
     link.setLinkState(LinkState::ZALOGOWANY);

@@ -7,11 +7,14 @@
 #include "link/UdpChannel.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
+#include "core/Klient.h"
+#include "foundation/CallMode.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"
 
 #include <QHostAddress>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -55,31 +58,31 @@ private:
 
     ScriptedPeer m_peer;
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
-    InfoTree m_tree;
-    std::vector<S_USER> m_users;
-    std::unique_ptr<CtiLink> m_link;
-    std::unique_ptr<OwnPhonesModel> m_phones;
-    std::unique_ptr<UdpChannel> m_udp;
-    std::unique_ptr<CallEvents> m_calls;
-    std::unique_ptr<CallControl> m_control;
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<Klient> m_klient;
+    CtiLink *m_link = nullptr;
+    OwnPhonesModel *m_phones = nullptr;
+    CallEvents *m_calls = nullptr;
+    CallControl *m_control = nullptr;
 };
 
 void tst_CallControl::initTestCase()
 {
+    QVERIFY(m_settingsDir.isValid());
+    qputenv("OSTREL_SETTINGS_DIR", m_settingsDir.path().toLocal8Bit());
     QVERIFY(m_peer.listen());
 }
 
 void tst_CallControl::init()
 {
     m_boxes = std::make_unique<RecordingMessageBoxes>();
-    m_tree.clear();
-    m_link = std::make_unique<CtiLink>(m_tree);
+    m_klient = std::make_unique<Klient>();
+    m_link = &m_klient->link();
+    m_phones = &m_klient->ownPhones();
+    m_calls = &m_klient->calls();
+    m_control = &m_klient->callControl();
     m_link->setKeepAliveInterval(3600 * 1000);
-    m_phones = std::make_unique<OwnPhonesModel>();
     m_phones->setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QStringLiteral("201"));
-    m_udp = std::make_unique<UdpChannel>(*m_link, m_tree);
-    m_calls = std::make_unique<CallEvents>(*m_link, *m_udp, m_tree, *m_phones, m_users);
-    m_control = std::make_unique<CallControl>(*m_link, *m_calls, *m_phones);
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -94,10 +97,7 @@ void tst_CallControl::init()
 
 void tst_CallControl::cleanup()
 {
-    m_control.reset();
-    m_calls.reset();
-    m_udp.reset();
-    m_link.reset();
+    m_klient.reset();
     m_boxes.reset();
 }
 
@@ -111,7 +111,7 @@ QByteArray tst_CallControl::sent()
 
 void tst_CallControl::exchangeType(char type)
 {
-    m_udp->handleDatagram(QByteArray("!LC&0&") + type + "&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_klient->udp().handleDatagram(QByteArray("!LC&0&") + type + "&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
 }
 
 void tst_CallControl::commandTexts_data()
@@ -196,12 +196,12 @@ void tst_CallControl::dialCheckWaitsForTheOwnHandset()
     QCOMPARE(m_calls->direction(), 1);
 
     // Another user's telephone off hook, then the own one still on hook: nothing.
-    m_udp->handleDatagram("!PT&305&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_klient->udp().handleDatagram("!PT&305&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
     process->checkTick();
     QCOMPARE(sent(), QByteArray());
     QVERIFY(!process->sent());
 
-    m_udp->handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_klient->udp().handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
     process->checkTick();
     QCOMPARE(sent(), sends ? QByteArray("!WN&201&0221234567\r\n") : QByteArray());
     // Sent once only.
@@ -235,7 +235,7 @@ void tst_CallControl::dialogClosesFiveSecondsAfterActivation()
 
 void tst_CallControl::dialWhileOffHookAddsAComma()
 {
-    m_udp->handleDatagram("!PT&101&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_klient->udp().handleDatagram("!PT&101&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
     QVERIFY(m_calls->ownPhoneOffHook());
     m_control->dial(QStringLiteral("0221234567"));
     QCOMPARE(m_control->dialling()->number, QStringLiteral(",0221234567"));
@@ -341,7 +341,7 @@ void tst_CallControl::order()
     QFETCH(char, type);
     QFETCH(QString, description);
     exchangeType(type);
-    QSignalSpy closed(m_control.get(), &CallControl::orderClosed);
+    QSignalSpy closed(m_control, &CallControl::orderClosed);
     m_control->order(QStringLiteral("111"));
     m_control->order(QStringLiteral("0221234567"));
     QCOMPARE(closed.size(), 1); // a newer order closes the open one
@@ -353,7 +353,6 @@ void tst_CallControl::order()
     QCOMPARE(closed.size(), 2);
 
     // An incoming call closes an open order.
-    m_calls->hooks.cancelOrderDialog = [this] { m_control->cancelOrder(); };
     m_control->order(QStringLiteral("0221234567"));
     m_peer.send("!DW&0227654321&201&\r\n");
     QTRY_VERIFY(!m_control->orderOpen());
@@ -381,7 +380,7 @@ void tst_CallControl::numberFieldKeepsAllowedCharacters()
     QFETCH(bool, voip);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    m_control->voipMode = voip;
+    m_klient->callMode().setVoip(voip);
     QCOMPARE(m_control->edit(typed), kept);
     QCOMPARE(m_control->numberText(), kept);
 }
@@ -412,7 +411,7 @@ void tst_CallControl::keyLimitAndOffHookDigits()
     QCOMPARE(m_control->numberText(), QString(32, u'1'));
     QCOMPARE(sent(), QByteArray()); // on hook: keys only collect
 
-    m_udp->handleDatagram("!PT&101&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
+    m_klient->udp().handleDatagram("!PT&101&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
     m_control->key(QStringLiteral("9"));
     QCOMPARE(m_control->numberText(), QString(32, u'1'));
     QCOMPARE(sent(), QByteArray());

@@ -1,7 +1,11 @@
 // Who is calling: the order of the searches, the texts for the special numbers,
 // the cuts, forwarding and a user's presence.
 
-#include "contacts/ContactBase.h"
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactBases.h"
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
+#include "telephony/NameLookup.h"
 #include "notify/CallerIdentifier.h"
 #include "support/LogCapture.h"
 #include "telephony/PhoneStateTable.h"
@@ -23,6 +27,14 @@ S_CONTACT contact(const QString &id, const QString &name, const QString &phone, 
     return c;
 }
 
+// Names by a fixed table.
+class Names : public NameLookup
+{
+public:
+    QHash<QString, QString> names;
+    QString nameOfNumber(const QString &number) const override { return names.value(number); }
+};
+
 } // namespace
 
 class tst_CallerIdentifier : public QObject
@@ -38,7 +50,7 @@ private slots:
     void numberVariants();
     void privateBeforeShared();
     void contactSlotsAreCut();
-    void basesAreLoadedWhenNeeded();
+    void basesAreNotReadOnTheRingingPath();
     void noteOnANewCall();
     void forwarding();
     void userWithPresence_data();
@@ -49,8 +61,15 @@ private slots:
 private:
     CallInfo identify(const QString &number, const QString &referrer = QString(), int direction = 0);
 
-    ContactBase m_own{QStringLiteral("1")};
-    ContactBase m_central{QStringLiteral("0")};
+    InfoTree m_tree;
+    CtiLink m_link{m_tree};
+    std::vector<S_USER> m_users;
+    UsersDirectory m_directory{m_users, m_link};
+    ContactBases m_bases;
+    ContactBase &m_own = m_bases.own();
+    ContactBase &m_central = m_bases.central();
+    Names m_userNames;
+    Names m_fastDial;
     PhoneStateTable m_table;
     std::unique_ptr<CallerIdentifier> m_identifier;
     CallerIdentifier::Offer m_offer;
@@ -59,6 +78,10 @@ private:
 
 void tst_CallerIdentifier::init()
 {
+    m_own.setOwner(QStringLiteral("1"));
+    m_directory.reset();
+    m_userNames.names.clear();
+    m_fastDial.names.clear();
     m_own.reset({contact(QStringLiteral("1"), QStringLiteral("Prywatny"), QStringLiteral("0221234567"))}, {});
     m_own.setLoaded(true);
     S_CONTACT shared = contact(QStringLiteral("7"), QStringLiteral("Wspólny"), QStringLiteral("0221234567"));
@@ -68,8 +91,9 @@ void tst_CallerIdentifier::init()
                     {{3, QStringLiteral("Dostawcy")}});
     m_central.setLoaded(true);
     m_table.reset();
-    m_identifier = std::make_unique<CallerIdentifier>(m_own, m_central, m_table);
-    m_identifier->sources.today = [] { return QDate(2026, 12, 13); };
+    m_identifier = std::make_unique<CallerIdentifier>(m_bases, m_directory, m_userNames, m_table);
+    m_identifier->setFastDialNames(&m_fastDial);
+    m_identifier->today = [] { return QDate(2026, 12, 13); };
     m_newCall = true;
 }
 
@@ -156,48 +180,41 @@ void tst_CallerIdentifier::contactSlotsAreCut()
     QCOMPARE(info[CallInfo::PostalCode], QStringLiteral("95-050"));
 }
 
-void tst_CallerIdentifier::basesAreLoadedWhenNeeded()
+void tst_CallerIdentifier::basesAreNotReadOnTheRingingPath()
 {
+    // Bases still being read after the login: the caller is unknown for now, and
+    // nothing is read while the telephone rings (no database is even named here).
+    m_own.clear();
     m_own.setLoaded(false);
+    m_central.clear();
     m_central.setLoaded(false);
-    QStringList loaded;
-    m_identifier->sources.loadBase = [&](ContactBase &base) {
-        loaded.append(&base == &m_own ? QStringLiteral("own") : QStringLiteral("central"));
-        base.setLoaded(true);
-    };
-    identify(QStringLiteral("0221234567"));
-    QCOMPARE(loaded, QStringList{QStringLiteral("own")}); // found privately: the shared base is not needed
-    identify(QStringLiteral("0601112233"));
-    QCOMPARE(loaded, (QStringList{QStringLiteral("own"), QStringLiteral("central")}));
+    QCOMPARE(identify(QStringLiteral("0221234567"))[CallInfo::Name], QStringLiteral("[nieznany]"));
+    QVERIFY(!m_own.isLoaded());
+    QVERIFY(!m_central.isLoaded());
 }
 
 void tst_CallerIdentifier::noteOnANewCall()
 {
-    QStringList opened;
-    m_identifier->sources.noteOf = [](const QString &id) { return id == u'1' ? QStringLiteral("Oddzwonić") : QString(); };
-    m_identifier->sources.openNote = [&](const QString &id, const QString &number, const QString &note) {
-        opened.append(id + u'|' + number + u'|' + note);
-    };
+    QSignalSpy wanted(m_identifier.get(), &CallerIdentifier::noteOnCallWanted);
     identify(QStringLiteral("0221234567"));
-    QVERIFY(opened.isEmpty()); // WlNot off
+    QCOMPARE(wanted.size(), 0); // WlNot off
     QVERIFY(m_newCall);
 
     m_identifier->openNoteOnCall = true;
-    LogCapture log;
     const CallInfo info = identify(QStringLiteral("0221234567"));
-    QCOMPARE(info[CallInfo::Note], QStringLiteral("Oddzwonić"));
-    QCOMPARE(opened, QStringList{QStringLiteral("1|0221234567|Oddzwonić")});
-    QVERIFY(log.contains(QStringLiteral("call OtworzNotatke 1")));
+    // The note is read off the ringing path: asked for, not read here.
+    QVERIFY(info[CallInfo::Note].isEmpty());
+    QCOMPARE(wanted.size(), 1);
+    QCOMPARE(wanted.at(0).at(0).toString(), QStringLiteral("1"));
+    QCOMPARE(wanted.at(0).at(1).toString(), QStringLiteral("0221234567"));
     QVERIFY(!m_newCall);
     identify(QStringLiteral("0221234567")); // the same call identified again: no second window
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(wanted.size(), 1);
 }
 
 void tst_CallerIdentifier::forwarding()
 {
-    m_identifier->sources.userNameOfNumber = [](const QString &n) {
-        return n == QLatin1String("105") ? QStringLiteral("Anna Nowak") : QString();
-    };
+    m_userNames.names.insert(QStringLiteral("105"), QStringLiteral("Anna Nowak"));
     CallInfo info = identify(QStringLiteral("0601112233"), QStringLiteral("105"));
     QCOMPARE(info[CallInfo::SecondDescription], QStringLiteral("Przekazał: 105, Anna Nowak"));
     QVERIFY(m_offer.secondDescription);
@@ -227,18 +244,16 @@ void tst_CallerIdentifier::userWithPresence()
     QFETCH(QString, presence);
     QFETCH(QString, date);
     QFETCH(QString, expected);
-    m_identifier->sources.findUser = [&](const QString &number, CallerIdentifier::FoundUser &found) {
-        if (number != QLatin1String("102"))
-            return false;
-        found.user.userName = QStringLiteral("Anna");
-        found.user.userLastName = QStringLiteral("Nowak");
-        found.user.status = QStringLiteral("Na urlopie");
-        found.user.onlineText = online;
-        found.user.presenceText = presence;
-        found.lastSeenDate = date;
-        found.lastSeenTime = QStringLiteral("09:15:00");
-        return true;
-    };
+    S_USER anna;
+    anna.userId = QStringLiteral("2");
+    anna.userName = QStringLiteral("Anna");
+    anna.userLastName = QStringLiteral("Nowak");
+    anna.status = QStringLiteral("Na urlopie");
+    anna.onlineText = online;
+    anna.presenceText = presence;
+    anna.lastSeenDate = date;
+    anna.lastSeenTime = QStringLiteral("09:15:00");
+    m_directory.take({anna}, {{QStringLiteral("2"), QStringLiteral("102"), QString()}});
     LogCapture log;
     const CallInfo info = identify(QStringLiteral("102"));
     QCOMPARE(info[CallInfo::Name], QStringLiteral("Anna Nowak"));
@@ -249,9 +264,7 @@ void tst_CallerIdentifier::userWithPresence()
 
 void tst_CallerIdentifier::fastDialAndUnknown()
 {
-    m_identifier->sources.fastDialName = [](const QString &n) {
-        return n == QLatin1String("112") ? QStringLiteral("Alarm") : QString();
-    };
+    m_fastDial.names.insert(QStringLiteral("112"), QStringLiteral("Alarm"));
     QCOMPARE(identify(QStringLiteral("112"))[CallInfo::Name], QStringLiteral("Alarm"));
     QVERIFY(m_offer.addPicture);
     QCOMPARE(identify(QStringLiteral("113"))[CallInfo::Name], QStringLiteral("[nieznany]"));

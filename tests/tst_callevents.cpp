@@ -9,8 +9,11 @@
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
 #include "telephony/CallEvents.h"
+#include "telephony/CallIdentification.h"
+#include "core/Klient.h"
 
 #include <QHostAddress>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -49,44 +52,48 @@ private:
 
     ScriptedPeer m_peer;
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
-    InfoTree m_tree;
-    std::vector<S_USER> m_users;
-    std::unique_ptr<CtiLink> m_link;
-    std::unique_ptr<OwnPhonesModel> m_phones;
-    std::unique_ptr<UdpChannel> m_udp;
-    std::unique_ptr<CallEvents> m_calls;
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<Klient> m_klient;
+    CtiLink *m_link = nullptr;
+    OwnPhonesModel *m_phones = nullptr;
+    UdpChannel *m_udp = nullptr;
+    CallEvents *m_calls = nullptr;
     QStringList m_console;
 };
 
 void tst_CallEvents::initTestCase()
 {
+    QVERIFY(m_settingsDir.isValid());
+    qputenv("OSTREL_SETTINGS_DIR", m_settingsDir.path().toLocal8Bit());
     QVERIFY(m_peer.listen());
 }
 
 void tst_CallEvents::init()
 {
     m_boxes = std::make_unique<RecordingMessageBoxes>();
-    m_tree.clear();
     m_console.clear();
-    m_users.assign(3, S_USER());
-    m_users[0].userId = QStringLiteral("0");
-    m_users[1].userId = QStringLiteral("5");
-    m_users[2].userId = QStringLiteral("7");
-    m_link = std::make_unique<CtiLink>(m_tree);
+    m_klient = std::make_unique<Klient>();
+    m_link = &m_klient->link();
+    m_phones = &m_klient->ownPhones();
+    m_udp = &m_klient->udp();
+    m_calls = &m_klient->calls();
+    m_klient->users().assign(3, S_USER());
+    m_klient->users()[0].userId = QStringLiteral("0");
+    m_klient->users()[1].userId = QStringLiteral("5");
+    m_klient->users()[2].userId = QStringLiteral("7");
     m_link->setKeepAliveInterval(3600 * 1000);
-    m_phones = std::make_unique<OwnPhonesModel>();
     m_phones->setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
-    m_udp = std::make_unique<UdpChannel>(*m_link, m_tree);
-    m_calls = std::make_unique<CallEvents>(*m_link, *m_udp, m_tree, *m_phones, m_users);
-    m_calls->hooks.consolePhoneState = [this](const QString &n, int s) {
-        m_console.append(QStringLiteral("phone %1 %2").arg(n).arg(s));
-    };
-    m_calls->hooks.consoleInternalCall = [this](const QString &a, const QString &b, const QString &) {
+    connect(m_calls, &CallEvents::telephoneStateChanged, this, [this](const QString &n, CallEvents::PhoneState s) {
+        // The console hears the exchange's event (1 off hook, 0 on hook, 2 ringing), the
+        // operator console the telephone's state (2 off hook, 1 ringing, 0 on hook).
+        const int event = s == CallEvents::PhoneState::OffHook ? 1 : s == CallEvents::PhoneState::Ringing ? 2 : 0;
+        const int state = s == CallEvents::PhoneState::OffHook ? 2 : s == CallEvents::PhoneState::Ringing ? 1 : 0;
+        m_console.append(QStringLiteral("phone %1 %2").arg(n).arg(event));
+        m_console.append(QStringLiteral("operator %1 %2").arg(n).arg(state));
+    });
+    connect(m_calls, &CallEvents::internalCallOffered, this, [this](const QString &a, const QString &b, const QString &) {
         m_console.append(QStringLiteral("internal %1 %2").arg(a, b));
-    };
-    m_calls->hooks.operatorPhoneState = [this](const QString &n, int s) {
-        m_console.append(QStringLiteral("operator %1 %2").arg(n).arg(s));
-    };
+    });
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -100,9 +107,7 @@ void tst_CallEvents::init()
 
 void tst_CallEvents::cleanup()
 {
-    m_calls.reset();
-    m_udp.reset();
-    m_link.reset();
+    m_klient.reset();
     m_boxes.reset();
 }
 
@@ -275,9 +280,9 @@ void tst_CallEvents::historyPictures()
         else
             udp(event.mid(1));
     }
-    QCOMPARE(m_tree.rowCount(), 1);
-    QCOMPARE(m_tree.image(0), picture);
-    QVERIFY(m_tree.text(0).startsWith(picture == 5 ? QStringLiteral("102, ") : QStringLiteral("500600700, ")));
+    QCOMPARE(m_klient->infoTree().rowCount(), 1);
+    QCOMPARE(m_klient->infoTree().image(0), picture);
+    QVERIFY(m_klient->infoTree().text(0).startsWith(picture == 5 ? QStringLiteral("102, ") : QStringLiteral("500600700, ")));
     QVERIFY(m_calls->callInfo()[CallInfo::Number].isEmpty()); // cleared
     QCOMPARE(m_calls->direction(), 0);
     QCOMPARE(m_calls->table().count(), 0);
@@ -285,15 +290,21 @@ void tst_CallEvents::historyPictures()
 
 void tst_CallEvents::longNamesAreCutInTheHistory()
 {
-    m_calls->hooks.identify = [](CallInfo &info, const QString &number, const QString &, const QString &) {
-        info.clear();
-        info[CallInfo::Number] = number;
-        info[CallInfo::Name] = QStringLiteral("Hurtownia, Elektryczna Iskr"); // 27 characters
-    };
+    // An identification that names every caller alike.
+    struct LongName : CallIdentification
+    {
+        void identifyCall(CallInfo &info, const QString &number, const QString &, const QString &, bool &, int) override
+        {
+            info.clear();
+            info[CallInfo::Number] = number;
+            info[CallInfo::Name] = QStringLiteral("Hurtownia, Elektryczna Iskr"); // 27 characters
+        }
+    } longName;
+    m_calls->setIdentification(&longName);
     QCOMPARE(sendTcp("!DM&1&500600700&101&\r\n"), 0);
     udp("!DZ&101&\r\n");
     udp("!OT&101&\r\n");
-    QVERIFY(m_tree.text(0).startsWith(QStringLiteral("500600700, Hurtownia  Elektryc..., ")));
+    QVERIFY(m_klient->infoTree().text(0).startsWith(QStringLiteral("500600700, Hurtownia  Elektryc..., ")));
 }
 
 void tst_CallEvents::presence_data()
@@ -316,24 +327,24 @@ void tst_CallEvents::presence()
     QFETCH(QString, online);
     QFETCH(QString, presence);
     udp(datagram);
-    QCOMPARE(m_users[size_t(user)].onlineText, online);
-    QCOMPARE(m_users[size_t(user)].presenceText, presence);
+    QCOMPARE(m_klient->users()[size_t(user)].onlineText, online);
+    QCOMPARE(m_klient->users()[size_t(user)].presenceText, presence);
 }
 
 void tst_CallEvents::waitingLineGoes()
 {
     // Without a waiting label only the console hears of it.
     udp("!CO&2&3\r\n");
-    QCOMPARE(m_tree.rowCount(), 0);
+    QCOMPARE(m_klient->infoTree().rowCount(), 0);
 
     udp("!PT&101&\r\n");
     QCOMPARE(sendTcp("!DM&2&0124445566&101&\r\n"), 0);
     QVERIFY(m_calls->panel().waitingVisible);
     udp("!CO&2&3\r\n");
     QVERIFY(!m_calls->panel().waitingVisible);
-    QCOMPARE(m_tree.rowCount(), 1);
-    QVERIFY(m_tree.text(0).startsWith(QStringLiteral("0124445566, oczekujące, ")));
-    QCOMPARE(m_tree.image(0), 3);
+    QCOMPARE(m_klient->infoTree().rowCount(), 1);
+    QVERIFY(m_klient->infoTree().text(0).startsWith(QStringLiteral("0124445566, oczekujące, ")));
+    QCOMPARE(m_klient->infoTree().image(0), 3);
 }
 
 void tst_CallEvents::linkLostAndRestored()

@@ -85,7 +85,7 @@ void tst_Connection::makeLoggedIn()
 {
     startLink();
     m_link->setOwnUserId(QStringLiteral("5"), 5);
-    CtiLink::DatabaseAccess access;
+    DatabaseAddress access;
     access.user = QStringLiteral("SYSDBA");
     m_link->setDatabase(access);
     m_link->setExchangeType(-1);

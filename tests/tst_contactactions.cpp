@@ -43,13 +43,13 @@ void tst_ContactActions::initTestCase()
     const QString error = FirebirdFixture::createDatabase(m_path);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // A contact the database refuses to delete.
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QCOMPARE(db.ExecSQL(QStringLiteral("CREATE EXCEPTION Zablokowany 'rekord zablokowany'")), 0);
     QCOMPARE(db.ExecSQL(QStringLiteral("CREATE TRIGGER ContactPriv_Lock FOR ContactPriv BEFORE DELETE AS BEGIN "
                                        "IF (OLD.name = 'Zablokowany') THEN EXCEPTION Zablokowany; END")),
              0);
     m_actions = std::make_unique<ContactActions>(
-        ContactActions::Database{QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")});
+        DatabaseAddress::embedded(m_path));
 }
 
 void tst_ContactActions::init()
@@ -60,13 +60,13 @@ void tst_ContactActions::init()
 ContactBase tst_ContactActions::loaded(const QString &owner)
 {
     ContactBase base(owner);
-    ContactBaseLoader::load(base, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    ContactBaseLoader::load(base, DatabaseAddress::embedded(m_path));
     return base;
 }
 
 int tst_ContactActions::count(const QString &sql)
 {
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QStringList values;
     db.SetStringList(&values);
     db.ExecSQL(sql);

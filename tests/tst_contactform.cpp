@@ -33,7 +33,7 @@ private slots:
     void findPhoneFindsTheUser();
 
 private:
-    ContactActions::Database database() const
+    DatabaseAddress database() const
     {
         return {QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")};
     }
@@ -59,7 +59,7 @@ void tst_ContactForm::init()
 void tst_ContactForm::addsAContactWithANewGroup()
 {
     ContactBase own(QStringLiteral("4"));
-    ContactBaseLoader::load(own, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    ContactBaseLoader::load(own, DatabaseAddress::embedded(m_path));
     ContactActions actions(database());
     QPointer<TAddAForm> form = new TAddAForm(own, actions, TAddAForm::Mode::Add);
     form->prefillNumber(QStringLiteral("0221112233"));
@@ -95,7 +95,7 @@ void tst_ContactForm::refusesOnlyANote()
 void tst_ContactForm::editShowsTheContactAndItsNote()
 {
     ContactBase central(QStringLiteral("0"));
-    ContactBaseLoader::load(central, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    ContactBaseLoader::load(central, DatabaseAddress::embedded(m_path));
     ContactActions actions(database());
     const S_CONTACT contact = *central.findByNumber(QStringLiteral("0618887766"));
     TAddAForm form(central, actions, TAddAForm::Mode::Edit);
@@ -113,7 +113,7 @@ void tst_ContactForm::editShowsTheContactAndItsNote()
 void tst_ContactForm::viewModeCannotSave()
 {
     ContactBase central(QStringLiteral("0"));
-    ContactBaseLoader::load(central, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    ContactBaseLoader::load(central, DatabaseAddress::embedded(m_path));
     ContactActions actions(database());
     TAddAForm form(central, actions, TAddAForm::Mode::View);
     form.setContact(central.contacts().front());
@@ -138,7 +138,7 @@ void tst_ContactForm::numberFieldsTakeDiallingCharactersOnly()
 void tst_ContactForm::findPhoneFindsTheUser()
 {
     TfrmFindPhone find([this] {
-        return TfrmFindPhone::Database{QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")};
+        return DatabaseAddress::embedded(m_path);
     });
     QSignalSpy found(&find, &TfrmFindPhone::userFound);
     QTest::keyClicks(find.extension(), QStringLiteral("201"));

@@ -3,12 +3,18 @@
 
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
+#include "telephony/NameLookup.h"
 #include "db/DbReconnectGate.h"
 #include "db/ServiceContactsDB.h"
 #include "support/FirebirdFixture.h"
 
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_Contacts : public QObject
@@ -46,7 +52,7 @@ void tst_Contacts::initTestCase()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Two more central contacts: ids of two digits for the byte-wise sort.
     for (int i = 0; i < 2; ++i) {
-        ServiceContactsDB contact(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+        ServiceContactsDB contact(DatabaseAddress::embedded(m_path));
         contact.name = QStringLiteral("Zapas %1").arg(i);
         contact.ownerId = QStringLiteral("0");
         contact.groupId = QStringLiteral("0");
@@ -62,7 +68,7 @@ void tst_Contacts::init()
 ContactBase tst_Contacts::loaded(const QString &owner)
 {
     ContactBase base(owner);
-    const int status = ContactBaseLoader::load(base, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    const int status = ContactBaseLoader::load(base, DatabaseAddress::embedded(m_path));
     if (status != 0)
         qWarning("load failed: %d", status);
     return base;
@@ -177,18 +183,30 @@ void tst_Contacts::nameOfNumber()
     QFETCH(QString, number);
     QFETCH(bool, usersOnly);
     QFETCH(QString, name);
-    ContactBase own(QStringLiteral("1"));
-    ContactBase central(QStringLiteral("0"));
-    NumberNames names(own, central);
-    int loads = 0;
-    names.loadBase = [&](ContactBase &base) {
-        ++loads;
-        ContactBaseLoader::load(base, QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
-    };
-    names.userOfNumber = [](const QString &n) { return n == QLatin1String("102") ? QStringLiteral("Nowak Anna") : QString(); };
-    names.fastDialName = [](const QString &n) { return n == QLatin1String("999") ? QStringLiteral("Portiernia") : QString(); };
+    ContactBases bases;
+    bases.setDatabase(DatabaseAddress::embedded(m_path));
+    bases.setOwner(QStringLiteral("1"));
+    QSignalSpy loads(&bases, &ContactBases::baseLoaded);
+    InfoTree tree;
+    CtiLink link(tree);
+    std::vector<S_USER> users;
+    UsersDirectory directory(users, link);
+    S_USER anna;
+    anna.userId = QStringLiteral("2");
+    anna.userName = QStringLiteral("Nowak");
+    anna.userLastName = QStringLiteral("Anna");
+    directory.take({anna}, {{QStringLiteral("2"), QStringLiteral("102"), QString()}});
+    struct FastDial : NameLookup
+    {
+        QString nameOfNumber(const QString &n) const override
+        {
+            return n == QLatin1String("999") ? QStringLiteral("Portiernia") : QString();
+        }
+    } fastDial;
+    NumberNames names(bases, directory);
+    names.setFastDialNames(&fastDial);
     QCOMPARE(names.NameOfNumber(number, usersOnly), name);
-    QVERIFY(loads <= 2);
+    QVERIFY(loads.size() <= 2);
 }
 
 void tst_Contacts::firstMatchInListOrderWins()

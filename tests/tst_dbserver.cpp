@@ -55,7 +55,7 @@ void tst_DbServer::init()
 
 void tst_DbServer::hostAndPathRoad()
 {
-    SessionDB session(m_server.host, m_path, m_server.user, m_server.password);
+    SessionDB session(DatabaseAddress{m_server.host, m_path, m_server.user, m_server.password});
     QCOMPARE(session.lastError(), 0);
     QStringList logins;
     session.SetStringList(&logins);
@@ -87,7 +87,7 @@ void tst_DbServer::failures()
     QFETCH(QString, path);
     QFETCH(QString, password);
     QFETCH(int, code);
-    SessionDB session(host, path.isEmpty() ? m_path : path, m_server.user, password);
+    SessionDB session(DatabaseAddress{host, path.isEmpty() ? m_path : path, m_server.user, password});
     QCOMPARE(session.lastError(), code);
     QVERIFY(!session.isAttached());
     QVERIFY(!DbErrorMessage(code).startsWith(QStringLiteral("Błąd operacji")));
@@ -97,18 +97,18 @@ void tst_DbServer::backOffAfterFailedRemoteAttach()
 {
     DbReconnectGate::instance().setInterval(400);
     {
-        SessionDB failed(m_server.host, m_path, m_server.user, QStringLiteral("nie-to-haslo"));
+        SessionDB failed(DatabaseAddress{m_server.host, m_path, m_server.user, QStringLiteral("nie-to-haslo")});
         QCOMPARE(failed.lastError(), 335544472);
     }
     QElapsedTimer elapsed;
     elapsed.start();
-    SessionDB during(m_server.host, m_path, m_server.user, m_server.password);
+    SessionDB during(DatabaseAddress{m_server.host, m_path, m_server.user, m_server.password});
     QVERIFY(!during.isAttached());
     QCOMPARE(during.ExecSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), SessionDB::kBadDbHandle);
     QVERIFY(elapsed.elapsed() < 400);
 
     QTRY_VERIFY(DbReconnectGate::connectAllowed());
-    SessionDB after(m_server.host, m_path, m_server.user, m_server.password);
+    SessionDB after(DatabaseAddress{m_server.host, m_path, m_server.user, m_server.password});
     QVERIFY(after.isAttached());
 }
 

@@ -14,6 +14,7 @@
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
+#include "core/Klient.h"
 #include "telephony/CallEvents.h"
 #include "support/FirebirdFixture.h"
 #include "support/LogCapture.h"
@@ -84,14 +85,10 @@ private:
     QString m_path;
     quint16 m_udpPort = 0;
     ScriptedPeer m_peer;
-    InfoTree m_tree;
-    std::vector<S_USER> m_users;
-    std::unique_ptr<RegistryToolbox> m_settings;
-    std::unique_ptr<CtiLink> m_link;
-    std::unique_ptr<OwnPhonesModel> m_phones;
-    std::unique_ptr<UdpChannel> m_udp;
-    std::unique_ptr<LoginSession> m_session;
-    std::unique_ptr<CallEvents> m_calls;
+    std::unique_ptr<Klient> m_klient;
+    CtiLink *m_link = nullptr;
+    OwnPhonesModel *m_phones = nullptr;
+    CallEvents *m_calls = nullptr;
 };
 
 void tst_HostileServer::initTestCase()
@@ -111,16 +108,12 @@ void tst_HostileServer::init()
 {
     DbReconnectGate::instance().reset();
     PendingCall::take();
-    m_tree.clear();
-    m_users = {S_USER{QStringLiteral("1")}, S_USER{QStringLiteral("2")}};
-    m_settings = std::make_unique<RegistryToolbox>();
-    m_link = std::make_unique<CtiLink>(m_tree);
+    m_klient = std::make_unique<Klient>();
+    m_link = &m_klient->link();
+    m_phones = &m_klient->ownPhones();
+    m_calls = &m_klient->calls();
     // Only the socket's own events may notice what the server did: no tick comes.
     m_link->setKeepAliveInterval(3600 * 1000);
-    m_phones = std::make_unique<OwnPhonesModel>();
-    m_udp = std::make_unique<UdpChannel>(*m_link, m_tree);
-    m_session = std::make_unique<LoginSession>(*m_link, *m_settings, m_tree, *m_udp, *m_phones);
-    m_calls = std::make_unique<CallEvents>(*m_link, *m_udp, m_tree, *m_phones, m_users);
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -135,12 +128,7 @@ void tst_HostileServer::init()
 
 void tst_HostileServer::cleanup()
 {
-    m_calls.reset();
-    m_session.reset();
-    m_udp.reset();
-    m_link.reset();
-    m_phones.reset();
-    m_settings.reset();
+    m_klient.reset();
     DiagnosticLog::instance().setOn(false);
 }
 
@@ -172,16 +160,21 @@ void tst_HostileServer::sendDatagram(const QByteArray &bytes)
 void tst_HostileServer::negativePresenceStateIsRefused()
 {
     login();
+    // The users of the login (the directory read them): 1 and 2 among them.
+    std::vector<S_USER> &users = m_klient->users();
+    const auto anna = std::find_if(users.begin(), users.end(), [](const S_USER &u) { return u.userId == u'2'; });
+    QVERIFY(anna != users.end());
+    const size_t annaRow = size_t(anna - users.begin());
     LogCapture log;
     sendDatagram("!UP&2&127.0.0.1&-2\r\n");
     QTRY_VERIFY(log.contains(QStringLiteral("zły symbol stanu użytkownika -2")));
-    QCOMPARE(m_users[1].onlineText, QStringLiteral(" "));
-    QCOMPARE(m_users[1].presenceText, QString());
+    QCOMPARE(users[annaRow].onlineText, QStringLiteral(" "));
+    QCOMPARE(users[annaRow].presenceText, QString());
 
     // The channel carries on.
     sendDatagram("!UP&2&127.0.0.1&5\r\n");
-    QTRY_COMPARE(m_users[1].presenceText, QStringLiteral("OBECNY"));
-    QCOMPARE(m_users[1].onlineText, QStringLiteral("ONLINE"));
+    QTRY_COMPARE(users[annaRow].presenceText, QStringLiteral("OBECNY"));
+    QCOMPARE(users[annaRow].onlineText, QStringLiteral("ONLINE"));
 }
 
 void tst_HostileServer::overlongUserIdIsRefused_data()

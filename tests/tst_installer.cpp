@@ -58,7 +58,7 @@ void tst_Installer::init()
 
 QStringList tst_Installer::lastRecord()
 {
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QStringList values;
     db.SetStringList(&values);
     db.ExecSQL(QStringLiteral("SELECT FIRST 1 NUSERID, NPABXTYPE, SNUMER, NINSTID, SCOMMENT FROM InstRedir "

@@ -8,6 +8,14 @@
 #include "foundation/RestartLock.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
+#include "link/CtiLink.h"
+#include "foundation/InfoTree.h"
+#include "contacts/ContactBase.h"
+#include "link/UdpChannel.h"
+#include "link/OwnPhonesModel.h"
+#include "telephony/CallEvents.h"
+#include "telephony/CallControl.h"
+#include "core/Klient.h"
 #include "widgets/UstawBinder.h"
 #include "app/WheelToArrowKeys.h"
 #include "support/LogCapture.h"
@@ -24,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include "foundation/ClientKeys.h"
+#include "foundation/Settings.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -104,9 +115,10 @@ void tst_Lifecycle::bindingLoadsCreatesAndStores()
     description.setText(QStringLiteral("w biurze"));
     settings.writeString(QStringLiteral("OpisKlienta"), QStringLiteral("na urlopie"));
 
-    UstawBinder binder(settings);
-    binder.bindCheck(&hide, QStringLiteral("Ukrywaj"), {QStringLiteral("dla ukrywania"), "Ustawiam ukrywanie na %u"});
-    binder.bindText(&description, QStringLiteral("OpisKlienta"), {QStringLiteral("dla info"), "Ustawiam info na %s"});
+    Settings typed(settings);
+    UstawBinder binder(typed);
+    binder.bindCheck(&hide, Keys::Ukrywaj, {QStringLiteral("dla ukrywania"), "Ustawiam ukrywanie na %u"});
+    binder.bindText(&description, Keys::OpisKlienta, {QStringLiteral("dla info"), "Ustawiam info na %s"});
     binder.loadAll();
 
     // Missing: the control's state is the default and is written.

@@ -7,6 +7,7 @@
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"
 #include "link/CtiLink.h"
+#include "core/Klient.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
@@ -60,12 +61,11 @@ private:
     quint16 m_udpPort = 0;
     ScriptedPeer m_peer;
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
-    InfoTree m_tree;
-    std::unique_ptr<RegistryToolbox> m_settings;
-    std::unique_ptr<CtiLink> m_link;
-    std::unique_ptr<OwnPhonesModel> m_phones;
-    std::unique_ptr<UdpChannel> m_udp;
-    std::unique_ptr<LoginSession> m_session;
+    std::unique_ptr<Klient> m_klient;
+    CtiLink *m_link = nullptr;
+    OwnPhonesModel *m_phones = nullptr;
+    UdpChannel *m_udp = nullptr;
+    LoginSession *m_session = nullptr;
 };
 
 void tst_Login::initTestCase()
@@ -87,13 +87,12 @@ void tst_Login::init()
     PendingCall::take();
     QFile::remove(RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::CurrentUser));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
-    m_tree.clear();
-    m_settings = std::make_unique<RegistryToolbox>();
-    m_link = std::make_unique<CtiLink>(m_tree);
+    m_klient = std::make_unique<Klient>();
+    m_link = &m_klient->link();
+    m_phones = &m_klient->ownPhones();
+    m_udp = &m_klient->udp();
+    m_session = &m_klient->session();
     m_link->setKeepAliveInterval(3600 * 1000);
-    m_phones = std::make_unique<OwnPhonesModel>();
-    m_udp = std::make_unique<UdpChannel>(*m_link, m_tree);
-    m_session = std::make_unique<LoginSession>(*m_link, *m_settings, m_tree, *m_udp, *m_phones);
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -106,11 +105,7 @@ void tst_Login::init()
 
 void tst_Login::cleanup()
 {
-    m_session.reset();
-    m_udp.reset();
-    m_link.reset();
-    m_phones.reset();
-    m_settings.reset();
+    m_klient.reset();
     m_boxes.reset();
 }
 
@@ -150,13 +145,13 @@ void tst_Login::fullLoginRoad()
     QStringList handOver;
     for (auto signal : {&LoginSession::contactsLoadDue, &LoginSession::historyLoadDue,
                         &LoginSession::messagesLoadDue, &LoginSession::smsLoadDue})
-        connect(m_session.get(), signal, this, [&handOver, signal] {
+        connect(m_session, signal, this, [&handOver, signal] {
             handOver.append(signal == &LoginSession::contactsLoadDue   ? "contacts"
                             : signal == &LoginSession::historyLoadDue ? "history"
                             : signal == &LoginSession::messagesLoadDue ? "messages"
                                                                        : "sms");
         });
-    connect(m_session.get(), &LoginSession::voiceBoxesDue, this,
+    connect(m_session, &LoginSession::voiceBoxesDue, this,
             [&handOver](bool on) { handOver.append(on ? "voice boxes" : "no voice boxes"); });
 
     login(loginReply());
@@ -169,7 +164,7 @@ void tst_Login::fullLoginRoad()
     QCOMPARE(m_link->ownUserIdNumber(), 1);
     QCOMPARE(m_link->database().user, QStringLiteral("SYSDBA"));
     QCOMPARE(m_link->database().password, QStringLiteral("masterkey"));
-    QCOMPARE(m_link->database().name, m_path);
+    QCOMPARE(m_link->database().path, m_path);
     QCOMPARE(m_link->database().host, QStringLiteral("0"));
     QVERIFY(m_udp->hasEndpoint());
     QCOMPARE(m_udp->port(), m_udpPort);
@@ -184,14 +179,14 @@ void tst_Login::fullLoginRoad()
     QCOMPARE(m_session->fullName(), QStringLiteral("Kowalski Jan"));
     QCOMPARE(m_session->description(), QStringLiteral("W biurze do 16:00"));
     QCOMPARE(m_session->lastSeenDate(), QStringLiteral("2026-12-01"));
-    QCOMPARE(m_settings->rawValue(QStringLiteral("OpisKlienta")), QStringLiteral("W biurze do 16:00"));
-    QCOMPARE(m_settings->rawValue(QStringLiteral("JestOpis")), QStringLiteral("1"));
+    QCOMPARE(m_klient->registry().rawValue(QStringLiteral("OpisKlienta")), QStringLiteral("W biurze do 16:00"));
+    QCOMPARE(m_klient->registry().rawValue(QStringLiteral("JestOpis")), QStringLiteral("1"));
     QCOMPARE(handOver, (QStringList{"contacts", "history", "messages", "voice boxes"}));
 }
 
 void tst_Login::storedDefaultTelephoneIsCurrent()
 {
-    m_settings->writeString(QStringLiteral("DefaultPhoneNumber"), QStringLiteral("201"));
+    m_klient->registry().writeString(QStringLiteral("DefaultPhoneNumber"), QStringLiteral("201"));
     login(loginReply());
     QCOMPARE(m_phones->currentNumber(), QStringLiteral("201"));
 }
@@ -239,11 +234,11 @@ void tst_Login::refusedReplies()
 
 void tst_Login::missingDatabaseEndsTheLogin()
 {
-    m_tree.append(QStringLiteral("starsza linia"));
+    m_klient->infoTree().append(QStringLiteral("starsza linia"));
     m_peer.clearReceived();
     m_peer.send(loginReply(QStringLiteral("1"), m_dir.filePath(QStringLiteral("nie-ma.fdb"))));
     QTRY_COMPARE(m_link->state(), LinkState::ROZLACZONY);
-    QCOMPARE(m_tree.text(0), QStringLiteral("Brak połączenia z serwerem bazy"));
+    QCOMPARE(m_klient->infoTree().text(0), QStringLiteral("Brak połączenia z serwerem bazy"));
     QVERIFY(m_link->socket().state() == QAbstractSocket::UnconnectedState);
 }
 
@@ -259,7 +254,7 @@ void tst_Login::replyWithoutFlags()
 void tst_Login::pendingNumberAfterLogin()
 {
     PendingCall::set(QStringLiteral("0048123"));
-    QSignalSpy dial(m_session.get(), &LoginSession::dialRequested);
+    QSignalSpy dial(m_session, &LoginSession::dialRequested);
     login(loginReply());
     QCOMPARE(dial.count(), 1);
     QCOMPARE(dial.first().first().toString(), QStringLiteral("0048123"));
@@ -269,7 +264,7 @@ void tst_Login::pendingNumberAfterLogin()
 void tst_Login::pendingNumberWithoutTelephones()
 {
     PendingCall::set(QStringLiteral("0048123"));
-    QSignalSpy dial(m_session.get(), &LoginSession::dialRequested);
+    QSignalSpy dial(m_session, &LoginSession::dialRequested);
     login(loginReply(QStringLiteral("99"))); // a user without telephones
     QCOMPARE(m_link->state(), LinkState::ZALOGOWANY);
     QCOMPARE(dial.count(), 0);
@@ -282,7 +277,7 @@ void tst_Login::reloadReadsTelephonesAgain()
 {
     login(loginReply());
     QCOMPARE(m_phones->count(), 2);
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QCOMPARE(db.ExecSQL(QStringLiteral("INSERT INTO UserPhones (nUserID, sUserPhone, sUserPhoneName) VALUES (1, ?, ?)"),
                         {QStringLiteral("301"), QStringLiteral("Magazyn")}),
              0);
@@ -299,11 +294,11 @@ void tst_Login::reloadReadsTelephonesAgain()
 void tst_Login::choosingTheCurrentTelephone()
 {
     login(loginReply());
-    QSignalSpy chosen(m_phones.get(), &OwnPhonesModel::currentPhoneChosen);
+    QSignalSpy chosen(m_phones, &OwnPhonesModel::currentPhoneChosen);
     QVERIFY(m_phones->setData(m_phones->index(1, 0), Qt::Checked, Qt::CheckStateRole));
     QCOMPARE(m_phones->currentNumber(), QStringLiteral("201"));
     QCOMPARE(m_phones->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    QCOMPARE(m_settings->rawValue(QStringLiteral("DefaultPhoneNumber")), QStringLiteral("201"));
+    QCOMPARE(m_klient->registry().rawValue(QStringLiteral("DefaultPhoneNumber")), QStringLiteral("201"));
     // Unchecking the checked one leaves it checked.
     QVERIFY(!m_phones->setData(m_phones->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(m_phones->currentNumber(), QStringLiteral("201"));
@@ -313,15 +308,15 @@ void tst_Login::choosingTheCurrentTelephone()
 void tst_Login::descriptionUpdate()
 {
     login(loginReply(QStringLiteral("3")));
-    QSignalSpy changed(m_session.get(), &LoginSession::descriptionChanged);
+    QSignalSpy changed(m_session, &LoginSession::descriptionChanged);
     m_peer.clearReceived();
     const QString text = QStringLiteral("Na spotkaniu z klientem do godziny 15");
     QVERIFY(m_session->updateDescription(text, true));
     QVERIFY(m_peer.waitForReceived(10));
     QCOMPARE(QString::fromLatin1(m_peer.received().left(7)), QStringLiteral("!OP&3&N"));
-    QCOMPARE(m_settings->rawValue(QStringLiteral("OpisKlienta")), text);
+    QCOMPARE(m_klient->registry().rawValue(QStringLiteral("OpisKlienta")), text);
     QCOMPARE(changed.last().at(2).toString(), text.left(23) + QStringLiteral(" ..."));
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QStringList status;
     db.SetStringList(&status);
     db.ExecSQL(QStringLiteral("SELECT sStatus FROM CtiUsers WHERE nUserID = 3"));
@@ -332,11 +327,11 @@ void tst_Login::descriptionUpdate()
     QVERIFY(m_session->updateDescription(text, false));
     QVERIFY(m_peer.waitForReceived(7));
     QCOMPARE(m_peer.received(), QByteArray("!OP&3&\r\n"));
-    QCOMPARE(m_settings->rawValue(QStringLiteral("JestOpis")), QStringLiteral("0"));
+    QCOMPARE(m_klient->registry().rawValue(QStringLiteral("JestOpis")), QStringLiteral("0"));
 
     // Refused by the database: a message, nothing sent, the previous values stay.
-    CtiLink::DatabaseAccess gone = m_link->database();
-    gone.name = m_dir.filePath(QStringLiteral("nie-ma.fdb"));
+    DatabaseAddress gone = m_link->database();
+    gone.path = m_dir.filePath(QStringLiteral("nie-ma.fdb"));
     m_link->setDatabase(gone);
     m_peer.clearReceived();
     QVERIFY(!m_session->updateDescription(QStringLiteral("inny"), true));
@@ -369,20 +364,20 @@ void tst_Login::silentChannelWarningsAndTheirRemoval()
 {
     login(loginReply());
     m_peer.setAnswerPing(true);
-    m_tree.addTop(QStringLiteral("101, Jan, 10:00"));
+    m_klient->infoTree().addTop(QStringLiteral("101, Jan, 10:00"));
     for (int tick = 1; tick <= 4; ++tick) {
         m_link->ZegarSprPolTimer();
         QTRY_COMPARE(m_link->state(), LinkState::ZALOGOWANY);
     }
-    QCOMPARE(m_tree.rowCount(), 3);
-    QCOMPARE(m_tree.text(0), QStringLiteral("Brak komunikacji UDP z serwerem."));
+    QCOMPARE(m_klient->infoTree().rowCount(), 3);
+    QCOMPARE(m_klient->infoTree().text(0), QStringLiteral("Brak komunikacji UDP z serwerem."));
 
     int users = 0;
     m_udp->setHandler(UdpChannel::UP, [&](char *, int) { ++users; });
     sendDatagram("!UP&5&ONLINE&\r\n");
     QCOMPARE(users, 1);
-    QCOMPARE(m_tree.rowCount(), 1);
-    QCOMPARE(m_tree.text(0), QStringLiteral("101, Jan, 10:00"));
+    QCOMPARE(m_klient->infoTree().rowCount(), 1);
+    QCOMPARE(m_klient->infoTree().text(0), QStringLiteral("101, Jan, 10:00"));
     QVERIFY(!m_link->udpWarningShown());
 }
 
@@ -418,7 +413,7 @@ void tst_Login::datagramDispatch()
     m_udp->setHandler(UdpChannel::OT, record("OT"));
     m_udp->setHandler(UdpChannel::DBG_ADD, record("DBG_ADD"));
     m_udp->setHandler(UdpChannel::UP, record("UP"));
-    QSignalSpy cleared(m_udp.get(), &UdpChannel::sharedContactsCleared);
+    QSignalSpy cleared(m_udp, &UdpChannel::sharedContactsCleared);
 
     sendDatagram("!ZJ101&1&\r\n");            // no "&" after ZJ: text from the fifth byte
     sendDatagram("!OT&101&\r\n!UP&2&\r\n");   // only the first command counts

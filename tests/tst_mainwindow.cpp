@@ -4,6 +4,12 @@
 #include "foundation/RegistryToolbox.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
+#include "foundation/ClientKeys.h"
+#include "foundation/Settings.h"
+#include "link/CtiLink.h"
+#include "foundation/InfoTree.h"
+#include "contacts/ContactBase.h"
+#include "core/Klient.h"
 #include "db/DbReconnectGate.h"
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
@@ -236,7 +242,7 @@ void tst_MainWindow::callPanelShowsTheRingingCall()
     QTRY_VERIFY(m_okno->link().socket().state() == QAbstractSocket::ConnectedState);
     m_okno->link().showLoggedIn();
     m_okno->ownPhones().setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QString());
-    m_okno->calls().options.pagerEnabled = true;
+    m_okno->typedSettings().set(Keys::TrayMessagesChBox, true);
     m_okno->copyClipOption()->setChecked(true);
     QGuiApplication::clipboard()->clear();
     m_peer.clearReceived();
@@ -346,10 +352,10 @@ void tst_MainWindow::pagerOptions()
     QCOMPARE(time->text(), QStringLiteral("5"));
 
     pager->setChecked(true);
-    QVERIFY(m_okno->calls().options.pagerEnabled);
+    QVERIFY(m_okno->typedSettings().get(Keys::TrayMessagesChBox));
     QVERIFY(hide->isEnabled());
     hide->setChecked(true);
-    QVERIFY(m_okno->calls().options.hideTrayAtUnanswered);
+    QVERIFY(m_okno->typedSettings().get(Keys::HideTrayAtUnanswered));
     time->setText(QStringLiteral("0"));
     QTest::keyClick(time, Qt::Key_Return);
     QCOMPARE(time->text(), QStringLiteral("1"));
@@ -358,7 +364,7 @@ void tst_MainWindow::pagerOptions()
     pager->setChecked(false);
     QVERIFY(!hide->isChecked());
     QVERIFY(!hide->isEnabled());
-    QVERIFY(!m_okno->calls().options.hideTrayAtUnanswered);
+    QVERIFY(!m_okno->typedSettings().get(Keys::HideTrayAtUnanswered));
     RegistryToolbox settings;
     QCOMPARE(settings.readInteger(QStringLiteral("TrayMessagesChBox"), -1), 0);
     QCOMPARE(settings.readInteger(QStringLiteral("TrayHideTime"), -1), 1000);

@@ -41,7 +41,7 @@ private slots:
 
 private:
     template <typename Service>
-    Service make() { return Service(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")); }
+    Service make() { return Service(DatabaseAddress::embedded(m_path)); }
     QStringList column(const QString &sql, const QVariantList &parameters = {});
 
     QTemporaryDir m_dir;
@@ -63,7 +63,7 @@ void tst_Services::init()
 
 QStringList tst_Services::column(const QString &sql, const QVariantList &parameters)
 {
-    SessionDB session(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB session(DatabaseAddress::embedded(m_path));
     QStringList values;
     session.SetStringList(&values);
     const int status = session.ExecSQL(sql, parameters);
@@ -99,7 +99,7 @@ void tst_Services::hostileValuesRoundTrip()
 
     // Read back through the facade's filter, itself a bound value.
     InterfaceDB db;
-    db.SetConnectionParams(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    db.SetConnectionParams(DatabaseAddress::embedded(m_path));
     QStringList found;
     db.SetStringList(&found);
     db.WyswietlBazeDB(QStringLiteral("ContactPriv"), QStringLiteral("name, company, note"),
@@ -252,7 +252,7 @@ void tst_Services::users()
     QCOMPARE(column(QStringLiteral("SELECT sStatus FROM CtiUsers WHERE nUserID = 4")),
              QStringList{QStringLiteral("Na urlopie do 2 stycznia")});
 
-    SessionDB stamp(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB stamp(DatabaseAddress::embedded(m_path));
     QCOMPARE(stamp.ExecSQL(QStringLiteral("UPDATE CtiUsers SET lastSeenDate='NOW', lastSeenTime='NOW' WHERE nUserID=?"),
                            {4}),
              0);
@@ -301,8 +301,8 @@ void tst_Services::lastSeenStampOfTheOwnUser()
     QCOMPARE(link.writeLastSeenStamp(), -1);
     QVERIFY(DbReconnectGate::connectAllowed());
 
-    CtiLink::DatabaseAccess access;
-    access.name = m_path;
+    DatabaseAddress access;
+    access.path = m_path;
     link.setDatabase(access);
     link.setOwnUserId(QStringLiteral("6"), 6);
     emit link.lastSeenStampDue();

@@ -41,7 +41,7 @@ private slots:
     void errorMessages();
 
 private:
-    SessionDB *open() { return new SessionDB(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")); }
+    SessionDB *open() { return new SessionDB(DatabaseAddress::embedded(m_path)); }
     QTemporaryDir m_dir;
     QString m_path;
 };
@@ -123,7 +123,7 @@ void tst_SessionDB::queryDetection()
 void tst_SessionDB::attachesAndDetaches()
 {
     {
-        SessionDB session(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+        SessionDB session(DatabaseAddress::embedded(m_path));
         QVERIFY(session.isAttached());
         QCOMPARE(session.lastError(), 0);
     }
@@ -181,7 +181,7 @@ void tst_SessionDB::manyColumnsAreDescribedAgain()
 void tst_SessionDB::typedFills()
 {
     InterfaceDB db;
-    db.SetConnectionParams(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    db.SetConnectionParams(DatabaseAddress::embedded(m_path));
 
     std::vector<S_CONTACT> contacts;
     QCOMPARE(db.WyswietlBazeDB(QStringLiteral("ContactPriv"),
@@ -230,7 +230,7 @@ void tst_SessionDB::typedFills()
 void tst_SessionDB::usersAreUpdatedOrAppended()
 {
     InterfaceDB db;
-    db.SetConnectionParams(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    db.SetConnectionParams(DatabaseAddress::embedded(m_path));
     std::vector<S_USER> users(1);
     users[0].userId = QStringLiteral("3");
     users[0].onlineText = QStringLiteral("ONLINE");
@@ -248,7 +248,7 @@ void tst_SessionDB::usersAreUpdatedOrAppended()
 void tst_SessionDB::listViewTarget()
 {
     InterfaceDB db;
-    db.SetConnectionParams(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    db.SetConnectionParams(DatabaseAddress::embedded(m_path));
     QueryResult all;
     db.SetListView(&all);
     QCOMPARE(db.WyswietlBazeDB(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()), 0);
@@ -307,8 +307,7 @@ void tst_SessionDB::failedStatementsReturnTheirCode()
 void tst_SessionDB::unattachedSessionFailsFast()
 {
     QSignalSpy missing(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing);
-    SessionDB session(QStringLiteral("0"), m_dir.filePath(QStringLiteral("nie-ma.fdb")), QStringLiteral("0"),
-                      QStringLiteral("0"));
+    SessionDB session(DatabaseAddress::embedded(m_dir.filePath(QStringLiteral("nie-ma.fdb"))));
     QCOMPARE(session.lastError(), 335544344);
     QVERIFY(!session.isAttached());
     QCOMPARE(session.ExecSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), SessionDB::kBadDbHandle);
@@ -324,8 +323,7 @@ void tst_SessionDB::missingFileClosesTheGateForAPeriod()
 {
     DbReconnectGate &gate = DbReconnectGate::instance();
     gate.setInterval(300);
-    SessionDB failed(QStringLiteral("0"), m_dir.filePath(QStringLiteral("brak.fdb")), QStringLiteral("0"),
-                     QStringLiteral("0"));
+    SessionDB failed(DatabaseAddress::embedded(m_dir.filePath(QStringLiteral("brak.fdb"))));
     QCOMPARE(failed.lastError(), 335544344);
     QVERIFY(!DbReconnectGate::connectAllowed());
     QVERIFY(gate.timer().isActive());

@@ -10,6 +10,8 @@
 #include "db/SessionDB.h"
 #include "foundation/Cp1250.h"
 #include "link/CtiLink.h"
+#include "foundation/CallMode.h"
+#include "foundation/Settings.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
@@ -32,6 +34,8 @@ struct Client
 {
     InfoTree tree;
     std::unique_ptr<RegistryToolbox> settings;
+    std::unique_ptr<Settings> values;
+    CallMode mode;
     std::unique_ptr<CtiLink> link;
     std::unique_ptr<OwnPhonesModel> phones;
     std::unique_ptr<UdpChannel> udp;
@@ -42,11 +46,12 @@ struct Client
     Client(const QString &settingsKey, quint16 port, const QString &login, const QString &password)
     {
         settings = std::make_unique<RegistryToolbox>(settingsKey);
+        values = std::make_unique<Settings>(*settings);
         link = std::make_unique<CtiLink>(tree);
         link->setKeepAliveInterval(3600 * 1000);
         phones = std::make_unique<OwnPhonesModel>();
         udp = std::make_unique<UdpChannel>(*link, tree);
-        session = std::make_unique<LoginSession>(*link, *settings, tree, *udp, *phones);
+        session = std::make_unique<LoginSession>(*link, *values, tree, *udp, *phones);
         link->setServerAddress(QStringLiteral("127.0.0.1"));
         link->setServerPort(port);
         link->setCredentials(login, password);
@@ -118,7 +123,7 @@ void tst_Simulator::init()
     DbReconnectGate::instance().reset();
     SimulatorConfig config;
     config.port = 0;
-    config.dbPath = m_path;
+    config.database.path = m_path;
     config.udpBasePort = quint16(20000 + (QCoreApplication::applicationPid() % 2000) * 10 + (m_clients % 10));
     config.dialDelayMs = 50;
     config.ringMs = 150;
@@ -147,7 +152,7 @@ void tst_Simulator::loginRoad()
     QCOMPARE(client->link->ownUserIdNumber(), 1);
     QCOMPARE(client->phones->count(), 2);
     QCOMPARE(client->session->fullName(), QStringLiteral("Kowalski Jan"));
-    QCOMPARE(client->link->database().name, m_path);
+    QCOMPARE(client->link->database().path, m_path);
     // The exchange type and the user's own presence come over UDP.
     QTRY_VERIFY(client->sawUdp("LC:0&0&"));
     QTRY_VERIFY(client->sawUdp("UP:1&127.0.0.1&5"));
@@ -201,7 +206,7 @@ void tst_Simulator::incomingExternalCall()
     QTRY_VERIFY(std::any_of(jan->tcp.begin(), jan->tcp.end(), [](const QByteArray &l) { return l.startsWith("RW:"); }));
 
     // The exchange wrote the call as the CTI server does.
-    SessionDB db(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB db(DatabaseAddress::embedded(m_path));
     QStringList row;
     db.SetStringList(&row);
     db.ExecSQL(QStringLiteral("SELECT FIRST 1 SNUMBER, SUSERPHONE, NUSERID FROM HistoryIn ORDER BY NID DESC"));
@@ -256,7 +261,7 @@ void tst_Simulator::incomingCallReachesTheCallPanel()
 {
     auto jan = connectClient(QStringLiteral("jan"));
     std::vector<S_USER> users;
-    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users);
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users, *jan->values, jan->mode);
     QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
     QTRY_COMPARE(jan->link->exchangeType(), 0); // LC arrived over UDP
 
@@ -280,8 +285,8 @@ void tst_Simulator::dialledCallWaitsForTheHandset()
 {
     auto jan = connectClient(QStringLiteral("jan"));
     std::vector<S_USER> users;
-    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users);
-    CallControl control(*jan->link, calls, *jan->phones);
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users, *jan->values, jan->mode);
+    CallControl control(*jan->link, calls, *jan->phones, jan->mode);
     auto anna = connectClient(QStringLiteral("anna"));
     QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
     QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);

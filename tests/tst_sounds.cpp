@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include "foundation/Settings.h"
+
 #include <QtTest>
 
 namespace {
@@ -227,7 +229,8 @@ void tst_Sounds::pageLoadsAndStoresTheSettings()
         settings.writeInteger(QStringLiteral("Dz1"), 1);
     }
     RegistryToolbox settings;
-    UstawBinder binder(settings);
+    Settings typed(settings);
+    UstawBinder binder(typed);
     SoundPlayer player;
     SoundSettingsPage page(player);
     page.bind(binder);
@@ -260,7 +263,8 @@ void tst_Sounds::pageStoresBrakPliku()
 {
     RegistryToolbox settings;
     settings.writeString(QStringLiteral("Sciezka3"), m_dir.filePath(QStringLiteral("gone.wav")));
-    UstawBinder binder(settings);
+    Settings typed(settings);
+    UstawBinder binder(typed);
     SoundPlayer player;
     SoundSettingsPage page(player);
     page.bind(binder);
@@ -273,7 +277,8 @@ void tst_Sounds::pageStoresBrakPliku()
 void tst_Sounds::chooseButtonTakesTheFile()
 {
     RegistryToolbox settings;
-    UstawBinder binder(settings);
+    Settings typed(settings);
+    UstawBinder binder(typed);
     SoundPlayer player;
     SoundSettingsPage page(player);
     page.bind(binder);

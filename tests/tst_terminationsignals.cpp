@@ -40,7 +40,7 @@ void tst_TerminationSignals::signalsArriveAfterTheDatabaseStarted()
     const QString error = FirebirdFixture::createDatabase(path, QStringLiteral("empty"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     {
-        SessionDB session(QStringLiteral("0"), path, QStringLiteral("0"), QStringLiteral("0"));
+        SessionDB session(DatabaseAddress::embedded(path));
         QCOMPARE(session.ExecSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), 0);
     }
     QSignalSpy received(&termination, &TerminationSignals::received);
@@ -48,7 +48,7 @@ void tst_TerminationSignals::signalsArriveAfterTheDatabaseStarted()
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
     // The engine is still up for the program's last writes.
-    SessionDB after(QStringLiteral("0"), path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB after(DatabaseAddress::embedded(path));
     QCOMPARE(after.ExecSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), 0);
 }
 

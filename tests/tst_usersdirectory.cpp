@@ -8,6 +8,8 @@
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"
 #include "link/CtiLink.h"
+#include "contacts/ContactBases.h"
+#include "contacts/NumberNames.h"
 #include "notify/CallerIdentifier.h"
 #include "support/FirebirdFixture.h"
 #include "support/ScriptedPeer.h"
@@ -64,8 +66,8 @@ void tst_UsersDirectory::init()
     }
     m_link = std::make_unique<CtiLink>(m_tree);
     m_link->setKeepAliveInterval(3600 * 1000);
-    CtiLink::DatabaseAccess access;
-    access.name = m_path;
+    DatabaseAddress access;
+    access.path = m_path;
     m_link->setDatabase(access);
     m_records.clear();
     m_directory = std::make_unique<UsersDirectory>(m_records, *m_link);
@@ -89,7 +91,7 @@ void tst_UsersDirectory::connectLink()
 
 void tst_UsersDirectory::exec(const QString &sql)
 {
-    SessionDB session(QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0"));
+    SessionDB session(DatabaseAddress::embedded(m_path));
     QCOMPARE(session.ExecSQL(sql), 0);
 }
 
@@ -154,6 +156,7 @@ void tst_UsersDirectory::reloadKeepsPresenceAndTheTelephones()
 
     m_directory->reset();
     QVERIFY(m_records.empty());
+    m_directory->LoadUsers();
     QCOMPARE(m_directory->userNameOfNumber(QStringLiteral("109")), QStringLiteral("Nowy Adam"));
     QCOMPARE(m_directory->phones().size(), size_t(10));
 }
@@ -174,40 +177,42 @@ void tst_UsersDirectory::ownerOfANumber()
     QFETCH(QString, number);
     QFETCH(QString, name);
     connectLink();
+    // Read after the login; looking a number up reads nothing.
+    QCOMPARE(m_directory->userNameOfNumber(number), QString());
+    m_directory->LoadUsers();
     QCOMPARE(m_directory->userNameOfNumber(number), name);
-    QVERIFY(m_directory->usersLoaded()); // loaded on demand
 }
 
 void tst_UsersDirectory::colleagueIsIdentifiedWithPresence()
 {
     connectLink();
-    const std::optional<UsersDirectory::Sighting> seen = m_directory->findByPhone(QStringLiteral("103"));
+    m_directory->LoadUsers();
+    const S_USER *seen = m_directory->findByPhone(QStringLiteral("103"));
     QVERIFY(seen);
-    QCOMPARE(seen->user.userId, QStringLiteral("3"));
+    QCOMPARE(seen->userId, QStringLiteral("3"));
     QCOMPARE(seen->lastSeenDate, QStringLiteral("2026-11-20"));
     QCOMPARE(seen->lastSeenTime, QStringLiteral("15:30:00"));
     QVERIFY(!m_directory->findByPhone(QStringLiteral("555")));
 
-    // Caller identification takes the user with the last sighting.
-    ContactBase own(QStringLiteral("1"));
-    own.setLoaded(true);
-    ContactBase central(QStringLiteral("0"));
-    central.setLoaded(true);
+    // Caller identification takes the user with the last sighting, from memory.
+    ContactBases bases;
+    bases.own().setLoaded(true);
+    bases.central().setLoaded(true);
+    NumberNames names(bases, *m_directory);
     PhoneStateTable table;
-    CallerIdentifier identifier(own, central, table);
-    identifier.sources.today = [] { return QDate(2026, 11, 25); };
-    identifier.sources.findUser = [this](const QString &number, CallerIdentifier::FoundUser &found) {
-        const std::optional<UsersDirectory::Sighting> sighting = m_directory->findByPhone(number);
-        if (sighting)
-            found = {sighting->user, sighting->lastSeenDate, sighting->lastSeenTime};
-        return sighting.has_value();
-    };
+    CallerIdentifier identifier(bases, *m_directory, names, table);
+    identifier.today = [] { return QDate(2026, 11, 25); };
     CallInfo info;
     bool newCall = true;
     identifier.identify(info, QStringLiteral("103"), QStringLiteral("101"), QString(), newCall, 0);
     QCOMPARE(info[CallInfo::Name], QStringLiteral("Wiśniewski Piotr"));
     QCOMPARE(info[CallInfo::Description], QStringLiteral("Urlop"));
     QCOMPARE(info[CallInfo::SecondDescription], QStringLiteral("OFFLINE od 2026-11-20 15:30:00"));
+
+    // A colleague who leaves is seen last then.
+    m_directory->userLeft(QStringLiteral("3"), QStringLiteral("2026-11-25"), QStringLiteral("08:00:00"));
+    identifier.identify(info, QStringLiteral("103"), QStringLiteral("101"), QString(), newCall, 0);
+    QCOMPARE(info[CallInfo::SecondDescription], QStringLiteral("OFFLINE od 08:00:00"));
 }
 
 QTEST_GUILESS_MAIN(tst_UsersDirectory)

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "foundation/InfoTree.h"
-#include "foundation/RegistryToolbox.h"
-#include "contacts/ContactBase.h"
-#include "db/S_USER.h"
-#include "link/CtiLink.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -13,23 +7,24 @@
 #include <memory>
 #include <vector>
 
-class CallEvents;
-class ContactActions;
-class ContactListModel;
-class TfrmPhoneBook;
-class NumberNames;
-class QTableView;
+#include "db/S_USER.h"
+
+class AboutPage;
 class CallControl;
-class CallerIdentifier;
-class TfrmTrayPager;
-class UsersDirectory;
-class SoundPlayer;
-class SoundSettingsPage;
+class CallEvents;
+class CallPanel;
+class ConfigPage;
+class ContactActions;
+class ContactBase;
+class ContactTab;
+class CtiLink;
 class GlobalHotKey;
+class InfoTree;
+class Klient;
 class LoginSession;
+class NotificationsPage;
+class NumberNames;
 class OwnPhonesModel;
-class QTreeView;
-class UdpChannel;
 class QCheckBox;
 class QComboBox;
 class QHeaderView;
@@ -37,20 +32,29 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
-class QToolButton;
+class QTreeView;
+class RegistryToolbox;
 class RestartLock;
+class Settings;
 class SingleInstance;
+class SoundPlayer;
+class SoundSettingsPage;
 class TFormDebug;
 class TFormTestCTICommands;
 class TOknoInfo;
+class TfrmPhoneBook;
+class TfrmTrayPager;
+class TrayIcon;
+class UdpChannel;
+class UsersDirectory;
 class UstawBinder;
 
-// The main window: the call panel with the link indicators and the information
-// tree, the connect button, and the settings area. It composes the headless
-// link and models, shows what they report and forwards the user's actions.
+// The main window: a thin shell around the headless client. It composes the
+// pages (the call panel, the two contact tabs, the configuration, notification,
+// sound and about pages), the tray icon and the windows the client asks for, and
+// runs the program's start and end steps.
 class TOkno : public QWidget
 {
     Q_OBJECT
@@ -59,47 +63,78 @@ public:
     struct StartUp
     {
         // Value-initialised: every pointer not given is null.
-        TFormDebug *debugWindow;
-        TOknoInfo *progressWindow;
-        SingleInstance *instance;
-        RestartLock *restartLock;
+        TFormDebug *debugWindow = nullptr;
+        TOknoInfo *progressWindow = nullptr;
+        SingleInstance *instance = nullptr;
+        RestartLock *restartLock = nullptr;
     };
 
-    explicit TOkno(const StartUp &startUp = StartUp{}, QWidget *parent = nullptr);
+    TOkno();
+    explicit TOkno(const StartUp &startUp, QWidget *parent = nullptr);
     ~TOkno() override;
 
-    CtiLink &link() { return *m_link; }
-    InfoTree &infoTree() { return m_infoTree; }
-    RegistryToolbox &settings() { return *m_settings; }
+    Klient &klient() { return *m_klient; }
+    CtiLink &link();
+    InfoTree &infoTree();
+    RegistryToolbox &settings();
+    Settings &typedSettings();
     UstawBinder &binder() { return *m_binder; }
-    LoginSession &session() { return *m_login; }
-    UdpChannel &udp() { return *m_udp; }
-    OwnPhonesModel &ownPhones() { return *m_ownPhones; }
-    CallEvents &calls() { return *m_calls; }
-    CallControl &callControl() { return *m_callControl; }
-    // The number field and the keypad (its keys by object name: Key1 ... KeyBack, KeyDial, KeyHold, KeyOnOff, KeyRedial).
-    QLineEdit *numberField() const { return m_edtNumer; }
-    QWidget *keypad() const { return m_keypad; }
-    QWidget *diallingWindow() const;
-    QWidget *orderWindow() const { return m_orderWindow; }
-    TfrmTrayPager *pager() const { return m_pager; }
-    // The pager's options on the "Powiadomienia" page.
-    QCheckBox *pagerOption() const { return m_trayMessages; }
-    QCheckBox *hideAtUnansweredOption() const { return m_hideAtUnanswered; }
-    QLineEdit *pagerTimeField() const { return m_trayHideTime; }
-    QCheckBox *copyClipOption() const { return m_copyClip; }
-    QCheckBox *noteOnCallOption() const { return m_wlNot; }
+    LoginSession &session();
+    UdpChannel &udp();
+    OwnPhonesModel &ownPhones();
+    CallEvents &calls();
+    CallControl &callControl();
+    std::vector<S_USER> &users();
+    UsersDirectory &usersDirectory();
+    ContactBase &centralBase();
+    ContactBase &ownBase();
+    NumberNames &numberNames();
+    ContactActions &contactActions();
     SoundPlayer &sounds() { return *m_sounds; }
+    TfrmTrayPager *pager() const { return m_pager.get(); }
+
+    // The pages.
+    CallPanel *callPanel() const { return m_callPanel; }
+    ContactTab *contactTab(bool central) const { return central ? m_centralTab : m_ownTab; }
+    ConfigPage *configPage() const { return m_configPage; }
+    NotificationsPage *notificationsPage() const { return m_notificationsPage; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
-    std::vector<S_USER> &users() { return m_users; }
-    UsersDirectory &usersDirectory() { return *m_usersDirectory; }
-    ContactBase &centralBase() { return m_centralBase; }
-    ContactBase &ownBase() { return m_ownBase; }
-    NumberNames &numberNames() { return *m_numberNames; }
-    // LoadCentralBase, LoadPrivateBase: read a base and refresh its list.
+    QWidget *settingsArea() const;
+
+    // What the tests and the tray reach through the window.
+    QLineEdit *numberField() const;
+    QWidget *keypad() const;
+    QWidget *diallingWindow() const { return m_diallingWindow; }
+    QWidget *orderWindow() const { return m_orderWindow; }
+    QCheckBox *pagerOption() const;
+    QCheckBox *hideAtUnansweredOption() const;
+    QLineEdit *pagerTimeField() const;
+    QCheckBox *copyClipOption() const;
+    QCheckBox *noteOnCallOption() const;
+    QLabel *panelLabel(const QString &name) const;
+    QLabel *descriptionLabel() const;
+    QTreeView *ownPhonesView() const;
+    QPushButton *connectButton() const;
+    QLabel *statusLabel() const;
+    QLineEdit *serverField() const;
+    QLineEdit *portField() const;
+    QLineEdit *loginField() const;
+    QLineEdit *passwordField() const;
+    QCheckBox *confirmExit() const;
+    QComboBox *languageBox() const;
+    QListView *infoTreeView() const;
+    QPushButton *installerButton() const;
+    QCheckBox *installerOnCalls() const;
+    QTimer *clock() const { return m_zegar; }
+    QTimer *trayBlink() const { return m_timerIkonka; }
+    TFormTestCTICommands *testCommandsWindow() const { return m_testCommands; }
+    // Whether the constructor has run to its end.
+    bool isStarted() const { return m_started; }
+    bool dopiszShowsNote() const;
+
+    // The contact tabs' actions.
     void LoadCentralBase();
     void LoadPrivateBase();
-    // The contact tabs' actions on the selected rows of a list.
     void openContactForm(bool central, bool edit);
     void btnUsunKontaktClick(bool central);
     void UsunWszystkoButClick();
@@ -109,40 +144,15 @@ public:
     void Dodajdobazy1Click(const QString &number, bool central);
     // "Dopisz numer do bazy danych" beside the current call's number.
     void DopiszObrazClick();
-    // Whether that button shows the note picture (the number is an own contact's).
-    bool dopiszShowsNote() const { return m_dopiszNote; }
     // "Książka telefoniczna": centred on the screen, or at the mouse when the handset is lifted.
     void Ksikatelefoniczna1Click(bool atCursor = false);
     TfrmPhoneBook *phoneBook() const { return m_phoneBook; }
-    ContactActions &contactActions();
-    // The call panel's labels, by object name (lblNumer, lblNazwaClip, ...).
-    QLabel *panelLabel(const QString &name) const;
-    QLabel *descriptionLabel() const { return m_myOpisL; }
-    QTreeView *ownPhonesView() const { return m_lvMojeTelefony; }
     // The own description editor (label MyOpisL, tray menu "Ustaw status").
     void editDescription();
 
-    QPushButton *connectButton() const { return m_guzikPolacz; }
-    QLabel *statusLabel() const { return m_statusLabel; }
-    QLineEdit *serverField() const { return m_ipSerwer; }
-    QLineEdit *portField() const { return m_portTcp; }
-    QLineEdit *loginField() const { return m_mojLogin; }
-    QLineEdit *passwordField() const { return m_mojPass; }
-    QCheckBox *confirmExit() const { return m_potwWyl; }
-    QComboBox *languageBox() const { return m_comboBoxLang; }
-    QListView *infoTreeView() const { return m_treeHistory; }
-    QWidget *settingsArea() const;
-    QTimer *clock() const { return m_zegar; }
-    // Whether the constructor has run to its end.
-    bool isStarted() const { return m_started; }
-    QTimer *trayBlink() const { return m_timerIkonka; }
-    TFormTestCTICommands *testCommandsWindow() const { return m_testCommands; }
-
-    // The colour of a field whose value is not yet in force.
+    // The colour of a connection field whose value is not yet in force.
     static const QColor kPendingColour;
     static bool isPending(const QLineEdit *field);
-
-    // Enter in a connection field takes its value over and saves it.
     void takeOverServer();
     void takeOverPort();
     void takeOverLogin();
@@ -165,8 +175,6 @@ public:
     void setProcessStarter(std::function<bool(const QString &, const QStringList &)> starter);
     // The vendor's installer window; `fromCall` with the caller of an answered call.
     void openInstallerWindow(bool fromCall, const QString &number = QString(), const QString &name = QString());
-    QPushButton *installerButton() const { return m_btnInstalator; }
-    QCheckBox *installerOnCalls() const { return m_chbKlientInstalator; }
 
     // The tray menu's "Zamknij".
     void Zamknij1Click();
@@ -198,129 +206,52 @@ signals:
     void noteRequested(const QString &contactId);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildWindow();
-    QWidget *buildCallPanel();
-    QWidget *buildConfigPage();
-    QWidget *buildAboutPage();
-    QWidget *buildNotificationPage();
-    void applyPagerOption(bool on);
     void buildTray();
-    void bindSettings();
+    void startClocks();
     void loadSettings();
-    void wireLink();
-    void markPending(QLineEdit *field);
-    void clearPending(QLineEdit *field);
-    bool connectionFieldFocused() const;
+    void wireClient();
+    void wireCallWindows();
     void toggleDebugWindow();
-    void toggleFromHotKey();
-    void showInfoTree();
+    void toggleWindow();
     void languageChosen(int index);
-    void showDescription(const QString &text, bool on, const QString &label);
-    void refreshCallPanel();
-    void showDopiszPicture(bool note);
     void shutDown();
-    QString contactNote(const QString &contactId) const;
-    QWidget *buildCallLabels(QWidget *parent);
-    QWidget *buildNumberRow(QWidget *parent);
-    QWidget *buildKeypad(QWidget *parent);
-    void wireCallControl();
-    QWidget *buildContactPage(ContactListModel *model, QTableView *&view, const QString &viewName,
-                              const QString &searchName);
-    int loadBase(ContactBase &base, ContactListModel *model);
     void storeListViews();
 
     StartUp m_startUp;
-    InfoTree m_infoTree;
-    std::unique_ptr<RegistryToolbox> m_settings;
-    std::unique_ptr<CtiLink> m_link;
+    std::unique_ptr<Klient> m_klient;
     std::unique_ptr<UstawBinder> m_binder;
-    std::unique_ptr<OwnPhonesModel> m_ownPhones;
-    std::unique_ptr<UdpChannel> m_udp;
-    std::unique_ptr<LoginSession> m_login;
-    std::vector<S_USER> m_users;
-    std::unique_ptr<UsersDirectory> m_usersDirectory;
-    std::unique_ptr<CallEvents> m_calls;
-    std::unique_ptr<CallControl> m_callControl;
-    CallerIdentifier *m_identifier = nullptr;
-    // Top-level for the whole run; deleted with the window.
-    std::unique_ptr<TfrmTrayPager> m_pagerOwner;
-    TfrmTrayPager *m_pager = nullptr;
     std::unique_ptr<SoundPlayer> m_sounds;
+    // Top-level for the whole run; deleted with the window.
+    std::unique_ptr<TfrmTrayPager> m_pager;
+    CallPanel *m_callPanel = nullptr;
+    QTabWidget *m_pages = nullptr;
+    ContactTab *m_ownTab = nullptr;
+    ContactTab *m_centralTab = nullptr;
+    ConfigPage *m_configPage = nullptr;
+    NotificationsPage *m_notificationsPage = nullptr;
     SoundSettingsPage *m_soundPage = nullptr;
-    ContactBase m_centralBase{QStringLiteral("0")};
-    ContactBase m_ownBase;
-    std::unique_ptr<NumberNames> m_numberNames;
-    ContactListModel *m_centralModel = nullptr;
-    ContactListModel *m_ownModel = nullptr;
-    QTableView *m_lvKontakty = nullptr;
-    QTableView *m_lvKontaktyPriv = nullptr;
-    ContactActions *m_contactActions = nullptr;
+    AboutPage *m_aboutPage = nullptr;
+    TrayIcon *m_tray = nullptr;
     TfrmPhoneBook *m_phoneBook = nullptr;
-    QList<QPushButton *> m_centralEditButtons;
     GlobalHotKey *m_hotKey = nullptr;
     TFormTestCTICommands *m_testCommands = nullptr;
-    bool m_loadingSettings = false;
-    bool m_dopiszNote = false;
+    QPointer<QWidget> m_diallingWindow;
+    QPointer<QWidget> m_orderWindow;
+    QTimer *m_zegar = nullptr;
+    QTimer *m_timerIkonka = nullptr;
+    QTimer *m_timerAfterStartup = nullptr;
     bool m_activatedOnce = false;
     bool m_closeAccepted = false;
     bool m_newsRunning = false;
+    bool m_started = false;
     int m_language = 0;
     std::vector<std::pair<QString, QHeaderView *>> m_listViews;
     std::function<bool(const QString &, const QStringList &)> m_startProcess;
     std::function<int()> m_ownTelephoneCount;
-
-    QLabel *m_nazwaProgramu = nullptr;
-    QLabel *m_wersjaProgramu = nullptr;
-    QLabel *m_icoPol = nullptr;
-    QLabel *m_icoRoz = nullptr;
-    QLabel *m_icoBrakSerwCentr = nullptr;
-    QLabel *m_statusLabel = nullptr;
-    QLabel *m_myOpisL = nullptr;
-    QLabel *m_lblNumer = nullptr;
-    QLabel *m_lblNazwaClip = nullptr;
-    QLabel *m_lblWlasny = nullptr;
-    QLabel *m_lblLinia = nullptr;
-    QLabel *m_lblAdres = nullptr;
-    QLabel *m_lblOpis = nullptr;
-    QLabel *m_lblOpis2 = nullptr;
-    QLabel *m_lblOczekuje = nullptr;
-    QLabel *m_imgDzwonek = nullptr;
-    QToolButton *m_dopiszObraz = nullptr;
-    QTreeView *m_lvMojeTelefony = nullptr;
-    QLineEdit *m_edtNumer = nullptr;
-    QWidget *m_numberRow = nullptr;
-    QWidget *m_keypad = nullptr;
-    QPointer<QWidget> m_diallingWindow;
-    QPointer<QWidget> m_orderWindow;
-    QCheckBox *m_jestOpis = nullptr;
-    QPushButton *m_guzikPolacz = nullptr;
-    QToolButton *m_opcje = nullptr;
-    QListView *m_treeHistory = nullptr;
-    QTabWidget *m_pages = nullptr;
-    QLineEdit *m_ipSerwer = nullptr;
-    QLineEdit *m_portTcp = nullptr;
-    QLineEdit *m_mojLogin = nullptr;
-    QLineEdit *m_mojPass = nullptr;
-    QCheckBox *m_potwWyl = nullptr;
-    QCheckBox *m_trayMessages = nullptr;
-    QCheckBox *m_hideAtUnanswered = nullptr;
-    QLineEdit *m_trayHideTime = nullptr;
-    QCheckBox *m_copyClip = nullptr;
-    QCheckBox *m_wlNot = nullptr;
-    QComboBox *m_comboBoxLang = nullptr;
-    QPushButton *m_zmienHaslo = nullptr;
-    QPushButton *m_buttonRestart = nullptr;
-    QPushButton *m_btnInstalator = nullptr;
-    QCheckBox *m_chbKlientInstalator = nullptr;
-    QSystemTrayIcon *m_tray = nullptr;
-    QTimer *m_zegar = nullptr;
-    QTimer *m_timerIkonka = nullptr;
-    QTimer *m_timerAfterStartup = nullptr;
-    bool m_started = false;
 };

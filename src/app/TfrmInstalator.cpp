@@ -3,6 +3,7 @@
 #include "foundation/MessageBoxService.h"
 #include "foundation/RegistryToolbox.h"
 #include "db/QueryResult.h"
+#include "db/ServiceInstDB.h"
 #include "db/ServiceInstRedirDB.h"
 #include "db/SessionDB.h"
 #include "db/SqlQuote.h"
@@ -94,10 +95,8 @@ void TfrmInstalator::setCaller(const QString &number, const QString &name)
 void TfrmInstalator::loadInstallers()
 {
     m_cboxInstaller->clear();
-    SessionDB session(m_session.host, m_session.path, m_session.user, m_session.password);
     QueryResult installers;
-    session.SetListView(&installers);
-    session.ExecSQL(QStringLiteral("SELECT * FROM Inst"));
+    ServiceInstDB(m_session.database).ReadAll(installers);
     for (const QStringList &row : std::as_const(installers.rows))
         m_cboxInstaller->addItem(row.value(1), row.value(0).toInt());
     m_cboxInstaller->setCurrentIndex(-1);
@@ -115,7 +114,7 @@ bool TfrmInstalator::save()
         return false;
     }
 
-    ServiceInstRedirDB record(m_session.host, m_session.path, m_session.user, m_session.password);
+    ServiceInstRedirDB record(m_session.database);
     record.userId = m_session.userId;
     record.exchangeType = m_cboxPabxType->currentIndex();
     record.number = SqlQuote(m_edTelefon->text());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,10 +22,7 @@ public:
     // The database and the own user the record is written with.
     struct Session
     {
-        QString host;
-        QString path;
-        QString user;
-        QString password;
+        DatabaseAddress database;
         qint32 userId = 0;
     };
 

@@ -10,6 +10,7 @@
 #include "db/SessionDB.h"
 #include "foundation/TerminationSignals.h"
 #include "TOknoInfo.h"
+#include "link/CtiLink.h"
 #include "widgets/WidgetMessageBoxes.h"
 
 #include <QApplication>

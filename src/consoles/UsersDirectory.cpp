@@ -1,5 +1,6 @@
 #include "UsersDirectory.h"
 
+#include "db/UsersDB.h"
 #include "link/CtiLink.h"
 
 #include <QTcpSocket>
@@ -26,21 +27,42 @@ void UsersDirectory::LoadUsers()
     if (m_link.socket().state() != QAbstractSocket::ConnectedState)
         return;
     m_usersLoaded = true;
-    InterfaceDB db = m_link.databaseFacade();
-    db.WyswietlBazeDB(QStringLiteral("UserAndGroup"), QStringLiteral("nUserID,sGroupName,sUserName, sUserLastName, sStatus"),
-                      m_records, QStringLiteral("0"), QString());
+    UsersDB db(m_link.database());
+    db.ReadUsers(m_records);
+    indexUsers();
     if (m_phonesLoaded)
         return;
     m_phones.clear();
     m_phonesLoaded = true;
-    QueryResult rows;
-    rows.keepColumns = true;
-    db.SetListView(&rows);
-    db.WyswietlBazeDB(QStringLiteral("UserPhones"), QStringLiteral("nUserID, sUserPhone, sUserPhoneName"),
-                      QStringLiteral("0"), QString());
-    m_phones.reserve(size_t(rows.rows.size()));
-    for (const QStringList &row : std::as_const(rows.rows))
-        m_phones.push_back({row.value(0), row.value(1), row.value(2)});
+    db.ReadAllPhones(m_phones);
+    indexPhones();
+}
+
+void UsersDirectory::indexPhones()
+{
+    m_firstPhoneOfNumber.clear();
+    m_firstPhoneOfNumber.reserve(qsizetype(m_phones.size()));
+    // Backwards, so that of a number listed twice the first one stays.
+    for (size_t i = m_phones.size(); i-- > 0;)
+        m_firstPhoneOfNumber.insert(m_phones[i].number, i);
+}
+
+void UsersDirectory::indexUsers()
+{
+    m_userIndex.clear();
+    m_userIndex.reserve(qsizetype(m_records.size()));
+    for (size_t i = m_records.size(); i-- > 0;)
+        m_userIndex.insert(m_records[i].userId, i);
+}
+
+void UsersDirectory::take(std::vector<S_USER> users, std::vector<Phone> phones)
+{
+    m_records = std::move(users);
+    m_phones = std::move(phones);
+    m_usersLoaded = true;
+    m_phonesLoaded = true;
+    indexUsers();
+    indexPhones();
 }
 
 void UsersDirectory::ensureLoaded()
@@ -53,47 +75,45 @@ void UsersDirectory::reset()
 {
     m_records.clear();
     m_phones.clear();
+    m_firstPhoneOfNumber.clear();
+    m_userIndex.clear();
     m_usersLoaded = false;
     m_phonesLoaded = false;
 }
 
 const S_USER *UsersDirectory::user(const QString &userId) const
 {
+    // The records may have changed behind the index (a test or a reset): checked before use.
+    const auto found = m_userIndex.constFind(userId);
+    if (found != m_userIndex.cend() && *found < m_records.size() && m_records[*found].userId == userId)
+        return &m_records[*found];
     for (const S_USER &record : m_records)
         if (record.userId == userId)
             return &record;
     return nullptr;
 }
 
-QString UsersDirectory::userNameOfNumber(const QString &number)
+QString UsersDirectory::userNameOfNumber(const QString &number) const
 {
-    ensureLoaded();
-    for (const Phone &phone : m_phones) {
-        if (phone.number != number)
-            continue;
-        const S_USER *owner = user(phone.userId);
-        return owner ? fullName(*owner) : QString();
-    }
-    return QString();
+    const auto phone = m_firstPhoneOfNumber.constFind(number);
+    if (phone == m_firstPhoneOfNumber.cend())
+        return QString();
+    const S_USER *owner = user(m_phones[*phone].userId);
+    return owner ? fullName(*owner) : QString();
 }
 
-std::optional<UsersDirectory::Sighting> UsersDirectory::findByPhone(const QString &number)
+const S_USER *UsersDirectory::findByPhone(const QString &number) const
 {
-    ensureLoaded();
-    const auto listed = std::find_if(m_phones.cbegin(), m_phones.cend(),
-                                     [&number](const Phone &phone) { return phone.number == number; });
-    if (listed == m_phones.cend())
-        return std::nullopt;
-    QueryResult rows;
-    rows.keepColumns = true;
-    InterfaceDB db = m_link.databaseFacade(&rows);
-    db.WyswietlBazeDB(QStringLiteral("USERPHONESANDNAME"), QStringLiteral(" NUSERID, lastSeenDate, lastSeenTime "),
-                      QStringLiteral("SUSERPHONE "), number);
-    if (rows.rows.isEmpty())
-        return std::nullopt;
-    const QStringList &row = rows.rows.first();
-    const S_USER *owner = user(row.value(0));
-    if (!owner)
-        return std::nullopt;
-    return Sighting{*owner, row.value(1), row.value(2)};
+    const auto phone = m_firstPhoneOfNumber.constFind(number);
+    return phone == m_firstPhoneOfNumber.cend() ? nullptr : user(m_phones[*phone].userId);
+}
+
+void UsersDirectory::userLeft(const QString &userId, const QString &date, const QString &time)
+{
+    for (S_USER &record : m_records) {
+        if (record.userId == userId) {
+            record.lastSeenDate = date;
+            record.lastSeenTime = time;
+        }
+    }
 }

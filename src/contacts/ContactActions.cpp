@@ -51,7 +51,7 @@ void fill(ServiceContactsDB &service, const S_CONTACT &c)
 
 } // namespace
 
-ContactActions::ContactActions(const Database &database, QObject *parent)
+ContactActions::ContactActions(const DatabaseAddress &database, QObject *parent)
     : QObject(parent)
     , m_db(database)
 {
@@ -64,7 +64,7 @@ bool ContactActions::isCentral(const ContactBase &base) const
 
 QString ContactActions::addGroup(ContactBase &base, const QString &name, int &id, const char *failure)
 {
-    ServiceContactGroupsDB group(m_db.host, m_db.path, m_db.user, m_db.password);
+    ServiceContactGroupsDB group(m_db);
     group.ownerId = base.owner();
     group.groupName = name;
     const int status = group.InsertData();
@@ -101,7 +101,7 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     }
     contact.groupId = groupId;
 
-    ServiceContactsDB service(m_db.host, m_db.path, m_db.user, m_db.password);
+    ServiceContactsDB service(m_db);
     service.id = contact.id;
     service.ownerId = base.owner();
     service.groupId = QString::number(groupId);
@@ -129,7 +129,7 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
 
 QString ContactActions::removeGroup(ContactBase &base, int groupId)
 {
-    ServiceContactGroupsDB group(m_db.host, m_db.path, m_db.user, m_db.password);
+    ServiceContactGroupsDB group(m_db);
     const int status = group.DeleteData(groupId);
     if (status != 0)
         return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie usunięcia grupy dla kontaktów.\n")) +
@@ -145,7 +145,7 @@ int ContactActions::remove(ContactBase &base, const QStringList &ids)
     for (const QString &id : ids) {
         if (id.isEmpty())
             continue;
-        ServiceContactsDB service(m_db.host, m_db.path, m_db.user, m_db.password);
+        ServiceContactsDB service(m_db);
         service.id = id;
         if (service.DeleteData() != 0) {
             ++failures;
@@ -162,7 +162,7 @@ int ContactActions::remove(ContactBase &base, const QStringList &ids)
 
 QString ContactActions::removeAll(ContactBase &base)
 {
-    ServiceContactsDB service(m_db.host, m_db.path, m_db.user, m_db.password);
+    ServiceContactsDB service(m_db);
     if (service.DeleteAllData(base.owner()) != 0)
         return formText(QT_TRANSLATE_NOOP("TAddAForm", "Operacja usunięcia kontaktów zakończona niepowodzeniem"));
     base.reset({}, base.groups());
@@ -171,13 +171,9 @@ QString ContactActions::removeAll(ContactBase &base)
 
 QString ContactActions::note(const QString &contactId) const
 {
-    InterfaceDB db;
-    db.SetConnectionParams(m_db.host, m_db.path, m_db.user, m_db.password);
-    QStringList note;
-    db.SetStringList(&note);
-    db.WyswietlBazeDB(QStringLiteral("CONTACTPRIV"), QStringLiteral(" NOTE"), QStringLiteral("idCONTACTPRIV "),
-                      contactId);
-    return note.value(0);
+    QString note;
+    ServiceContactsDB(m_db).ReadNote(contactId, note);
+    return note;
 }
 
 QString ContactActions::copy(ContactBase &source, ContactBase &target, const QStringList &ids,
@@ -202,7 +198,7 @@ QString ContactActions::copy(ContactBase &source, ContactBase &target, const QSt
                     return failed;
             }
         }
-        ServiceContactsDB service(m_db.host, m_db.path, m_db.user, m_db.password);
+        ServiceContactsDB service(m_db);
         service.ownerId = target.owner();
         service.groupId = QString::number(groupId);
         fill(service, contact);

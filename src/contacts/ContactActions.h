@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+
 #include "db/S_CONTACT.h"
 
 #include <QObject>
@@ -18,13 +20,6 @@ class ContactActions : public QObject
 {
     Q_OBJECT
 public:
-    struct Database
-    {
-        QString host;
-        QString path;
-        QString user;
-        QString password;
-    };
     // The group a saved contact goes to.
     struct GroupChoice
     {
@@ -32,8 +27,8 @@ public:
         QString name; // the new group's name, or the existing group's name
     };
 
-    explicit ContactActions(const Database &database, QObject *parent = nullptr);
-    void setDatabase(const Database &database) { m_db = database; }
+    explicit ContactActions(const DatabaseAddress &database, QObject *parent = nullptr);
+    void setDatabase(const DatabaseAddress &database) { m_db = database; }
 
     // AkceptBtn1Click: empty on success; else the message to show.
     QString save(ContactBase &base, S_CONTACT contact, const QString &note, const GroupChoice &group, bool editMode);
@@ -62,5 +57,5 @@ private:
     QString addGroup(ContactBase &base, const QString &name, int &id, const char *failure);
     bool isCentral(const ContactBase &base) const;
 
-    Database m_db;
+    DatabaseAddress m_db;
 };

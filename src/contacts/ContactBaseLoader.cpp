@@ -2,23 +2,16 @@
 
 #include "ContactBase.h"
 
-#include "db/InterfaceDB.h"
+#include "db/ServiceContactsDB.h"
 
 namespace ContactBaseLoader {
 
-int load(ContactBase &base, const QString &host, const QString &path, const QString &user, const QString &password)
+int load(ContactBase &base, const DatabaseAddress &database)
 {
-    InterfaceDB db;
-    db.SetConnectionParams(host, path, user, password);
     std::map<int, QString> groups;
-    int status = db.WyswietlBazeDB(QStringLiteral("ContactGroups"), QStringLiteral("idGroup, sGroupName"),
-                                   QStringLiteral("nUserId"), base.owner(), groups);
-    if (status != 0)
-        return status;
     std::vector<S_CONTACT> contacts;
-    status = db.WyswietlBazeDB(QStringLiteral("ContactPriv"), kColumns, contacts, QStringLiteral("CTIusers_nUserID"),
-                               base.owner());
-    if (status != 0)
+    ServiceContactsDB reader(database);
+    if (const int status = reader.ReadBase(base.owner(), groups, contacts))
         return status;
     base.reset(std::move(contacts), std::move(groups));
     base.setLoaded(true);

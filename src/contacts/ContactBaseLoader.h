@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+
 #include <QString>
 
 class ContactBase;
@@ -8,10 +10,6 @@ class ContactBase;
 // both for the base's owner. The base is marked loaded only when both succeed.
 namespace ContactBaseLoader {
 
-int load(ContactBase &base, const QString &host, const QString &path, const QString &user, const QString &password);
-
-inline const QString kColumns = QStringLiteral(
-    "idContactPriv, Company, JobPosition, Name, FirstName, Phone, Home, Mobile, Mail, www, Address, City, PostCode, "
-    "nGroupId");
+int load(ContactBase &base, const DatabaseAddress &database);
 
 } // namespace ContactBaseLoader

@@ -1,12 +1,14 @@
 #include "NumberNames.h"
 
-#include "ContactBase.h"
+#include "ContactBases.h"
+
+#include "consoles/UsersDirectory.h"
 
 #include <QCoreApplication>
 
-NumberNames::NumberNames(ContactBase &own, ContactBase &central)
-    : m_own(own)
-    , m_central(central)
+NumberNames::NumberNames(ContactBases &bases, const UsersDirectory &users)
+    : m_bases(bases)
+    , m_users(users)
 {
 }
 
@@ -20,24 +22,15 @@ QString NumberNames::NameOfNumber(const QString &number, bool usersOnly) const
     if (number.size() < 2 || number.size() > 64)
         return unknown();
     if (!usersOnly) {
-        for (ContactBase *base : {&m_own, &m_central}) {
-            if (!base->isLoaded() && loadBase)
-                loadBase(*base);
+        for (ContactBase *base : {&m_bases.own(), &m_bases.central()}) {
+            m_bases.ensureLoaded(*base);
             if (const S_CONTACT *c = base->findByNumber(number))
                 return (c->company + u' ' + c->name + u' ' + c->firstName).trimmed();
         }
     }
-    if (userOfNumber) {
-        const QString user = userOfNumber(number);
-        if (!user.isEmpty())
-            return user;
-    }
-    if (usersOnly)
-        return {};
-    if (fastDialName) {
-        const QString name = fastDialName(number);
-        if (!name.isEmpty())
-            return name;
-    }
-    return unknown();
+    const QString user = m_users.userNameOfNumber(number);
+    if (!user.isEmpty() || usersOnly)
+        return user;
+    const QString fastDial = m_fastDial ? m_fastDial->nameOfNumber(number) : QString();
+    return fastDial.isEmpty() ? unknown() : fastDial;
 }

@@ -1,30 +1,30 @@
 #pragma once
 
+#include "telephony/NameLookup.h"
+
 #include <QString>
 
-#include <functional>
-
-class ContactBase;
+class ContactBases;
+class UsersDirectory;
 
 // NameOfNumber: the display name of a telephone number, from the own base, the
 // central base, the users' telephones and the fast-dial entries, in that order.
-class NumberNames
+class NumberNames : public NameLookup
 {
 public:
-    NumberNames(ContactBase &own, ContactBase &central);
+    NumberNames(ContactBases &bases, const UsersDirectory &users);
 
-    // Reads a base that has not been loaded yet.
-    std::function<void(ContactBase &)> loadBase;
-    // "sUserName sUserLastName" of the user owning a telephone, or empty.
-    std::function<QString(const QString &number)> userOfNumber;
-    // The name of a fast-dial entry with that number, or empty.
-    std::function<QString(const QString &number)> fastDialName;
-
-    // "[nieznany]" when nothing matches (empty with `usersOnly` and no user).
+    // "[nieznany]" when nothing matches (empty with `usersOnly` and no user). A
+    // base not read yet is read first, unless `usersOnly`.
     QString NameOfNumber(const QString &number, bool usersOnly = false) const;
     static QString unknown();
+    void setFastDialNames(const NameLookup *names) { m_fastDial = names; }
+
+    // The users-only name, for the number that forwards a call.
+    QString nameOfNumber(const QString &number) const override { return NameOfNumber(number, true); }
 
 private:
-    ContactBase &m_own;
-    ContactBase &m_central;
+    ContactBases &m_bases;
+    const UsersDirectory &m_users;
+    const NameLookup *m_fastDial = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "TfrmFindPhone.h"
 
-#include "db/SessionDB.h"
+#include "db/UsersDB.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmFindPhone::TfrmFindPhone(std::function<Database()> database, QWidget *parent)
+TfrmFindPhone::TfrmFindPhone(std::function<DatabaseAddress()> database, QWidget *parent)
     : QDialog(parent)
     , m_database(std::move(database))
     , m_extension(new QLineEdit(this))
@@ -29,13 +29,10 @@ QString TfrmFindPhone::search()
     const QString extension = m_extension->text().trimmed();
     if (extension.isEmpty())
         return {};
-    const Database db = m_database();
-    SessionDB session(db.host, db.path, db.user, db.password);
-    QStringList users;
-    session.SetStringList(&users);
-    session.ExecSQL(QStringLiteral("SELECT nuserid FROM userphonesandname WHERE suserphone = ?"), {extension});
-    if (users.isEmpty())
+    QString userId;
+    UsersDB(m_database()).ReadUserOfPhone(extension, userId);
+    if (userId.isEmpty())
         return {};
-    emit userFound(users.first());
-    return users.first();
+    emit userFound(userId);
+    return userId;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -11,15 +13,8 @@ class TfrmFindPhone : public QDialog
 {
     Q_OBJECT
 public:
-    struct Database
-    {
-        QString host;
-        QString path;
-        QString user;
-        QString password;
-    };
 
-    explicit TfrmFindPhone(std::function<Database()> database, QWidget *parent = nullptr);
+    explicit TfrmFindPhone(std::function<DatabaseAddress()> database, QWidget *parent = nullptr);
 
     QLineEdit *extension() const { return m_extension; }
     // Looks the extension up; the id of its user, or empty.
@@ -30,6 +25,6 @@ signals:
     void userFound(const QString &userId);
 
 private:
-    std::function<Database()> m_database;
+    std::function<DatabaseAddress()> m_database;
     QLineEdit *m_extension;
 };

@@ -1,16 +1,13 @@
 #include "InterfaceDB.h"
 
+#include "foundation/DebugLog.h"
+
 #include "SessionDB.h"
 
-#include <QtDebug>
 
-int InterfaceDB::SetConnectionParams(const QString &host, const QString &path, const QString &user,
-                                     const QString &password)
+int InterfaceDB::SetConnectionParams(const DatabaseAddress &address)
 {
-    m_host = host;
-    m_path = path;
-    m_user = user;
-    m_password = password;
+    m_address = address;
     return 0;
 }
 
@@ -47,7 +44,7 @@ int InterfaceDB::WyswietlBazeDB(const QString &table, const QString &columns, co
                                 const QString &filterValue)
 {
     const Query query = queryText(table, columns, filterColumn, filterValue, true);
-    SessionDB session(m_host, m_path, m_user, m_password);
+    SessionDB session(m_address);
     session.SetListView(m_listView);
     session.SetStringList(m_stringList);
     session.ExecSQL(query.text, query.parameters);
@@ -59,10 +56,10 @@ int InterfaceDB::runTyped(const QString &table, const QString &columns, const QS
                           const QString &filterValue, const char *failure, Fill fill)
 {
     if (table.isEmpty()) {
-        qDebug("ERROR: table name is empty\n");
+        qCDebug(ostrelDebug, "ERROR: table name is empty\n");
         return 1;
     }
-    SessionDB session(m_host, m_path, m_user, m_password);
+    SessionDB session(m_address);
     if (session.lastError() != 0)
         return session.lastError();
     const Query query = queryText(table, columns, filterColumn, filterValue, false);
@@ -71,7 +68,7 @@ int InterfaceDB::runTyped(const QString &table, const QString &columns, const QS
     const int status = fill(session);
     session.Commit();
     if (status != 0)
-        qDebug("%s", failure);
+        qCDebug(ostrelDebug, "%s", failure);
     return status;
 }
 
@@ -98,7 +95,7 @@ int InterfaceDB::WyswietlBazeDB(const QString &table, const QString &columns, co
 
 int InterfaceDB::FillSmsVector(const QString &statement, std::vector<SMSMSG> &sms, const QVariantList &parameters)
 {
-    SessionDB session(m_host, m_path, m_user, m_password);
+    SessionDB session(m_address);
     if (session.lastError() != 0)
         return session.lastError();
     session.SetSql(statement, parameters);
@@ -106,6 +103,6 @@ int InterfaceDB::FillSmsVector(const QString &statement, std::vector<SMSMSG> &sm
     const int status = session.FillSms(sms);
     session.Commit();
     if (status != 0)
-        qDebug("ERROR: FillSmsVector failed");
+        qCDebug(ostrelDebug, "ERROR: FillSmsVector failed");
     return status;
 }

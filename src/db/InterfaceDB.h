@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseAddress.h"
 #include "QueryResult.h"
 #include "S_CONTACT.h"
 #include "S_USER.h"
@@ -20,7 +21,7 @@ class SessionDB;
 class InterfaceDB
 {
 public:
-    int SetConnectionParams(const QString &host, const QString &path, const QString &user, const QString &password);
+    int SetConnectionParams(const DatabaseAddress &address);
     int SetListView(QueryResult *target);
     int SetStringList(QStringList *target);
 
@@ -51,10 +52,7 @@ private:
     int runTyped(const QString &table, const QString &columns, const QString &filterColumn,
                  const QString &filterValue, const char *failure, Fill fill);
 
-    QString m_user = QStringLiteral("0");
-    QString m_password = QStringLiteral("0");
-    QString m_path = QStringLiteral("0");
-    QString m_host = QStringLiteral("0");
+    DatabaseAddress m_address;
     QueryResult *m_listView = nullptr;
     QStringList *m_stringList = nullptr;
 };

@@ -12,4 +12,6 @@ struct S_USER
     QString status;        // sStatus, the user's description
     QString onlineText = QStringLiteral(" ");   // "ONLINE" or " "
     QString presenceText;                       // "OBECNY", "WYJ. SŁUŻB.", ...
+    QString lastSeenDate;                       // yyyy-mm-dd, last stamped or seen leaving
+    QString lastSeenTime;
 };

@@ -60,3 +60,30 @@ int ServiceContactsDB::DeleteAllData(const QString &owner)
         return -1;
     return ExecSQL(QStringLiteral("DELETE FROM %1 WHERE ctiusers_nuserid=?; ").arg(table), {owner});
 }
+
+int ServiceContactsDB::ReadNote(const QString &contactId, QString &note)
+{
+    QStringList lines;
+    SetStringList(&lines);
+    const int status = ExecSQL(QStringLiteral("SELECT NOTE FROM CONTACTPRIV WHERE idCONTACTPRIV = ?"), {contactId});
+    SetStringList(nullptr);
+    note = lines.value(0);
+    return status;
+}
+
+int ServiceContactsDB::ReadBase(const QString &owner, std::map<int, QString> &groups, std::vector<S_CONTACT> &contacts)
+{
+    if (!isAttached())
+        return kBadDbHandle;
+    SetSql(QStringLiteral("SELECT idGroup, sGroupName FROM ContactGroups WHERE nUserId = ?"), {owner});
+    StartTransaction(true);
+    int status = FillIdNameMap(groups);
+    Commit();
+    if (status != 0)
+        return status;
+    SetSql(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = ?").arg(kBaseColumns), {owner});
+    StartTransaction(true);
+    status = FillContacts(contacts);
+    Commit();
+    return status;
+}

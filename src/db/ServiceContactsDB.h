@@ -39,6 +39,16 @@ public:
     // Empties an own base; -1 for an empty owner or "0", so the central base is never emptied.
     int DeleteAllData(const QString &owner);
 
+    // The columns a base is read with, in the order of S_CONTACT's fill.
+    static inline const QString kBaseColumns = QStringLiteral(
+        "idContactPriv, Company, JobPosition, Name, FirstName, Phone, Home, Mobile, Mail, www, Address, City, "
+        "PostCode, nGroupId");
+
+    // The note kept with a contact (empty when it has none).
+    int ReadNote(const QString &contactId, QString &note);
+    // A base (owner "0": the central one): its groups by id, then its contacts.
+    int ReadBase(const QString &owner, std::map<int, QString> &groups, std::vector<S_CONTACT> &contacts);
+
 private:
     QVariantList values() const;
 };

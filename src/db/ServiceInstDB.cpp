@@ -7,3 +7,11 @@ int ServiceInstDB::InsertData()
         return status;
     return ExecSQL(QStringLiteral("INSERT INTO %1 VALUES (  ? ,   ?)").arg(table), {id, name});
 }
+
+int ServiceInstDB::ReadAll(QueryResult &rows)
+{
+    SetListView(&rows);
+    const int status = ExecSQL(QStringLiteral("SELECT * FROM Inst"));
+    SetListView(nullptr);
+    return status;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QueryResult.h"
 #include "SessionDB.h"
 
 // Writes the recommended installers (table Inst).
@@ -14,4 +15,6 @@ public:
 
     // Takes a new id from ID_INST first; the id field then holds it.
     int InsertData();
+    // Every installer: rows of id and name.
+    int ReadAll(QueryResult &rows);
 };

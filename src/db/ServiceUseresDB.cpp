@@ -21,3 +21,9 @@ int ServiceUseresDB::UpdateStatus(const QString &status)
     traceOperation("ServiceUseresDB", "UpdateStatus");
     return ExecSQL(QStringLiteral("UPDATE %1 SET sStatus=? WHERE  nUserID=?; ").arg(table), {status, userId});
 }
+
+int ServiceUseresDB::TouchLastSeen()
+{
+    return ExecSQL(QStringLiteral("UPDATE CtiUsers SET lastSeenDate='NOW', lastSeenTime='NOW' WHERE nUserID=?"),
+                   {QString::number(userId)});
+}

@@ -16,6 +16,8 @@ public:
     int UpdateData(const QString &oldPassword, const QString &newPasswordDigest);
     // The user's status description ("" when switched off).
     int UpdateStatus(const QString &status);
+    // Stamps the user as seen now (the last-seen date and time).
+    int TouchLastSeen();
 
     // Lower-case hexadecimal MD5 of the password, as the table keeps it.
     static QString passwordDigest(const QString &password);

@@ -1,5 +1,7 @@
 #include "SessionDB.h"
 
+#include "foundation/DebugLog.h"
+
 #include "DbReconnectGate.h"
 
 #include "foundation/LogInfo.h"
@@ -7,7 +9,6 @@
 #include <QDate>
 #include <QHash>
 #include <QLocale>
-#include <QtDebug>
 
 #include <algorithm>
 #include <climits>
@@ -153,12 +154,12 @@ int toInt(const QString &text, int fallback)
 
 } // namespace
 
-SessionDB::SessionDB(const QString &host, const QString &path, const QString &user, const QString &password)
+SessionDB::SessionDB(const DatabaseAddress &address)
 {
     if (!DbReconnectGate::connectAllowed())
         return;
-    const QByteArray name = databaseName(host, path).toUtf8();
-    const QByteArray dpb = parameterBlock(notGivenAsEmpty(user), notGivenAsEmpty(password));
+    const QByteArray name = databaseName(address.host, address.path).toUtf8();
+    const QByteArray dpb = parameterBlock(notGivenAsEmpty(address.user), notGivenAsEmpty(address.password));
     isc_attach_database(m_status, 0, name.constData(), &m_db, short(dpb.size()), dpb.constData());
     m_lastError = m_status[0] == 1 ? int(m_status[1]) : 0;
     if (m_lastError != 0) {
@@ -280,11 +281,11 @@ int SessionDB::ExecImmediate(const QString &sql)
 int SessionDB::prepare()
 {
     if (isc_dsql_allocate_statement(m_status, &m_db, &m_stmt)) {
-        qDebug("ERROR: isc_dsql_allocate_statement failed");
+        qCDebug(ostrelDebug, "ERROR: isc_dsql_allocate_statement failed");
         return ReportError();
     }
     if (isc_dsql_prepare(m_status, &m_tr, &m_stmt, 0, m_sql.constData(), kDialect, nullptr)) {
-        qDebug("ERROR: isc_dsql_prepare failed");
+        qCDebug(ostrelDebug, "ERROR: isc_dsql_prepare failed");
         return ReportError();
     }
     return 0;
@@ -378,7 +379,7 @@ int SessionDB::runRows(const RowSink &sink)
     // Described first for one column, then again for all of them.
     SqldaPtr output = allocSqlda(1);
     if (isc_dsql_describe(m_status, &m_stmt, SQLDA_VERSION1, output.get())) {
-        qDebug("ERROR: isc_dsql_describe failed");
+        qCDebug(ostrelDebug, "ERROR: isc_dsql_describe failed");
         const int code = ReportError();
         freeStatement();
         return code;
@@ -387,7 +388,7 @@ int SessionDB::runRows(const RowSink &sink)
         const int columns = output->sqld;
         output = allocSqlda(columns);
         if (isc_dsql_describe(m_status, &m_stmt, SQLDA_VERSION1, output.get())) {
-            qDebug("ERROR: isc_dsql_describe failed");
+            qCDebug(ostrelDebug, "ERROR: isc_dsql_describe failed");
             const int code = ReportError();
             freeStatement();
             return code;
@@ -609,7 +610,7 @@ QString SessionDB::ValueToText(const XSQLVAR &var)
 
 void SessionDB::traceOperation(const char *service, const char *operation)
 {
-    qDebug("%s: %s", service, operation);
+    qCDebug(ostrelDebug, "%s: %s", service, operation);
 }
 
 int SessionDB::insertGeneratedId(const QString &generator, QString &id)
@@ -637,7 +638,7 @@ int SessionDB::ReportError()
     fb_interpret(message, sizeof message, &vector);
     logInfo("Blad %d: %s\n", int(sqlcode), sqlMessage);
     logInfo("%s", message);
-    qDebug("Blad %d: %s", int(sqlcode), sqlMessage);
+    qCDebug(ostrelDebug, "Blad %d: %s", int(sqlcode), sqlMessage);
     m_lastError = int(sqlcode);
     return code;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseAddress.h"
 #include "QueryResult.h"
 #include "S_CONTACT.h"
 #include "S_USER.h"
@@ -27,8 +28,7 @@ public:
     static constexpr int kBadDbHandle = 335544324;
     static constexpr short kPageBuffers = 90;
 
-    // Connection texts use "0" for "not given": host "0" means a local file.
-    SessionDB(const QString &host, const QString &path, const QString &user, const QString &password);
+    explicit SessionDB(const DatabaseAddress &address);
     virtual ~SessionDB();
     SessionDB(const SessionDB &) = delete;
     SessionDB &operator=(const SessionDB &) = delete;

@@ -5,11 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <cstdarg>
 #include <cstdio>
 
-bool DiagnosticLog::s_on = false;
+std::atomic<bool> DiagnosticLog::s_on = false;
 
 DiagnosticLog &DiagnosticLog::instance()
 {
@@ -73,7 +74,15 @@ void DiagnosticLog::addMessage(const QString &message)
 {
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     const QString text = formatLine(now.time(), message);
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, text, date = now.date()] { addLine(date, text); }, Qt::QueuedConnection);
+        return;
+    }
+    addLine(now.date(), text);
+}
 
+void DiagnosticLog::addLine(const QDate &date, const QString &text)
+{
     if (int(m_lines.size()) >= kMaxLines) {
         const int last = int(m_lines.size()) - 1;
         beginRemoveRows(QModelIndex(), last, last);
@@ -85,7 +94,7 @@ void DiagnosticLog::addMessage(const QString &message)
     endInsertRows();
 
     if (m_fileOn)
-        appendToDayFile(now.date(), text);
+        appendToDayFile(date, text);
 }
 
 QString DiagnosticLog::formatLine(const QTime &time, const QString &message)

@@ -4,13 +4,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 
 // The program's diagnostic log: the lines shown in the debug window (newest first,
 // at most 501) and, when switched on, one file per day appended line by line.
-// Used on the main thread only. Logging is off by default; callers go through
-// logInfo(), which tests the switch before anything is formatted.
+// Lines may be added from any thread (database work runs off the main thread);
+// they reach the list on the log's own thread. Logging is off by default;
+// callers go through logInfo(), which tests the switch before anything is formatted.
 class DiagnosticLog : public QAbstractListModel
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     static DiagnosticLog &instance();
 
     // "Włącz logowanie": the only thing logInfo() looks at when logging is off.
-    static bool isOn() { return s_on; }
+    static bool isOn() { return s_on.load(std::memory_order_relaxed); }
     void setOn(bool on);
     // "Nagrywaj logi": also append every line to the day file.
     bool fileOn() const { return m_fileOn; }
@@ -58,9 +60,10 @@ signals:
 
 private:
     DiagnosticLog() = default;
+    void addLine(const QDate &date, const QString &text);
     void appendToDayFile(const QDate &date, const QString &line);
 
-    static bool s_on;
+    static std::atomic<bool> s_on;
     bool m_fileOn = false;
     bool m_udpOn = false;
     std::deque<QString> m_lines;

@@ -1,8 +1,10 @@
 #include "CtiLink.h"
 
+#include "foundation/DebugLog.h"
+
 #include "SocketErrorTable.h"
 
-#include "db/SessionDB.h"
+#include "db/ServiceUseresDB.h"
 
 #include "foundation/InfoTree.h"
 #include "foundation/LogInfo.h"
@@ -10,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QtDebug>
 
 namespace {
 
@@ -193,7 +194,7 @@ void CtiLink::klientConnect()
     if (!m_login.isEmpty() && !m_password.isEmpty()) {
         m_state.setLinkState(LinkState::LOGOWANIE);
         emit loginRequested();
-        emit soundRequested(0);
+        emit soundRequested(SoundEvent::Connected);
         return;
     }
     MessageBoxService::ask(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), okno(QT_TRANSLATE_NOOP("TOkno", "Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'")),
@@ -213,9 +214,9 @@ void CtiLink::klientDisconnect()
     m_state.setLinkState(LinkState::ROZLACZONY);
     setPasswordChangeEnabled(false);
     setStatusText(okno(QT_TRANSLATE_NOOP("TOkno", "Rozłączony")));
-    m_database = DatabaseAccess();
+    m_database = DatabaseAddress();
     m_exchangeLinkLost = false;
-    emit soundRequested(1);
+    emit soundRequested(SoundEvent::Disconnected);
     m_connectCaption = okno(QT_TRANSLATE_NOOP("TOkno", "Połącz"));
     setConnectButton(m_connectCaption, true);
 }
@@ -247,22 +248,14 @@ void CtiLink::klientError(QAbstractSocket::SocketError error)
     setConnectButton(m_connectCaption, true);
 }
 
-InterfaceDB CtiLink::databaseFacade(QueryResult *rows) const
-{
-    InterfaceDB facade;
-    facade.SetConnectionParams(m_database.host, m_database.name, m_database.user, m_database.password);
-    facade.SetListView(rows);
-    return facade;
-}
-
 int CtiLink::writeLastSeenStamp()
 {
-    if (m_database.name == QLatin1String("0") || m_ownUserId.isEmpty())
+    if (!m_database.isGiven() || m_ownUserId.isEmpty())
         return -1;
-    SessionDB session(m_database.host, m_database.name, m_database.user, m_database.password);
+    ServiceUseresDB users(m_database);
+    users.userId = m_ownUserId.toInt();
     // A failure is not reported here.
-    return session.ExecSQL(QStringLiteral("UPDATE CtiUsers SET lastSeenDate='NOW', lastSeenTime='NOW' WHERE nUserID=?"),
-                           {m_ownUserId});
+    return users.TouchLastSeen();
 }
 
 void CtiLink::showLoggingIn()
@@ -318,7 +311,7 @@ void CtiLink::ZegarSprPolTimer()
 
     if (m_state.state() == LinkState::PING) {
         logInfo("Brak odpowiedzi na PING");
-        qDebug("Brak odpowiedzi na PING");
+        qCDebug(ostrelDebug, "Brak odpowiedzi na PING");
         dropConnection();
         return;
     }

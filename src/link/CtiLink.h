@@ -1,11 +1,13 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+#include "foundation/SoundEvent.h"
+
 #include "CtiProtocol.h"
 #include "LinkCounters.h"
 #include "LinkIndicators.h"
 #include "LinkStateMachine.h"
 #include "TcpTransport.h"
-#include "db/InterfaceDB.h"
 
 #include <QHostInfo>
 #include <QObject>
@@ -34,16 +36,6 @@ public:
     static constexpr quint16 kDefaultPort = 1000;
     static inline const QString kDefaultServer = QStringLiteral("192.168.1.1");
     static inline const QString kDefaultVendorDomain = QStringLiteral(".quorix.pl");
-
-    // The database connection values handed over by the login reply; "0" while
-    // not connected.
-    struct DatabaseAccess
-    {
-        QString user = QStringLiteral("0");
-        QString password = QStringLiteral("0");
-        QString name = QStringLiteral("0");
-        QString host = QStringLiteral("0");
-    };
 
     explicit CtiLink(InfoTree &infoTree, QObject *parent = nullptr);
     ~CtiLink() override;
@@ -78,10 +70,9 @@ public:
     void setExchangeType(int type) { m_exchangeType = type; }
     bool exchangeLinkLost() const { return m_exchangeLinkLost; }
     void setExchangeLinkLost(bool lost) { m_exchangeLinkLost = lost; }
-    const DatabaseAccess &database() const { return m_database; }
-    // The reading facade over those values, its results going to `rows` (may be null).
-    InterfaceDB databaseFacade(QueryResult *rows = nullptr) const;
-    void setDatabase(const DatabaseAccess &access) { m_database = access; }
+    // The database the login reply named; "0" throughout while not connected.
+    const DatabaseAddress &database() const { return m_database; }
+    void setDatabase(const DatabaseAddress &access) { m_database = access; }
     // Set when the silent-UDP warnings are shown; the first datagram takes it.
     bool udpWarningShown() const { return m_udpWarningShown; }
     bool takeUdpWarning();
@@ -144,7 +135,7 @@ signals:
     void connected();
     void disconnected();
     void lastSeenStampDue();
-    void soundRequested(int sound);
+    void soundRequested(SoundEvent event);
     // The user, contact, private-contact and all-phones lists need a full reload.
     void listsReloadRequested();
     void trayImageRequested(LinkIndicators::TrayImage image);
@@ -188,7 +179,7 @@ private:
     int m_ownUserIdNumber = 0;
     int m_exchangeType = -1;
     bool m_exchangeLinkLost = false;
-    DatabaseAccess m_database;
+    DatabaseAddress m_database;
     bool m_udpWarningShown = false;
 
     int m_loginWaitTicks = 0;

@@ -1,5 +1,7 @@
 #include "LoginSession.h"
 
+#include "foundation/DebugLog.h"
+
 #include "LoginReply.h"
 
 #include "foundation/Cp1250.h"
@@ -12,16 +14,15 @@
 #include "foundation/LogInfo.h"
 #include "foundation/MessageBoxService.h"
 #include "foundation/PendingCall.h"
-#include "foundation/RegistryToolbox.h"
+#include "foundation/ClientKeys.h"
+#include "foundation/Settings.h"
 #include "db/DbErrorText.h"
 #include "db/DbReconnectGate.h"
-#include "db/QueryResult.h"
 #include "db/ServiceUseresDB.h"
-#include "db/SessionDB.h"
+#include "db/UsersDB.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QtDebug>
 
 #include <cstring>
 
@@ -39,7 +40,7 @@ bool isConnectionError(int status)
 
 } // namespace
 
-LoginSession::LoginSession(CtiLink &link, RegistryToolbox &settings, InfoTree &infoTree, UdpChannel &udp,
+LoginSession::LoginSession(CtiLink &link, Settings &settings, InfoTree &infoTree, UdpChannel &udp,
                            OwnPhonesModel &phones, QObject *parent)
     : QObject(parent)
     , m_link(link)
@@ -52,12 +53,12 @@ LoginSession::LoginSession(CtiLink &link, RegistryToolbox &settings, InfoTree &i
     link.protocol().setHandler(CommandCode::LP, [this](CtiCommand &c) { return handleLoginReply(c); });
     link.protocol().setHandler(CommandCode::RL, [this](CtiCommand &) { return handleReload(); });
     connect(&phones, &OwnPhonesModel::currentPhoneChosen, this,
-            [this](const QString &number) { m_settings.writeString(QStringLiteral("DefaultPhoneNumber"), number); });
+            [this](const QString &number) { m_settings.set(Keys::DefaultPhoneNumber, number); });
 }
 
 QByteArray LoginSession::cipherKey() const
 {
-    return m_settings.readString(QStringLiteral("CipherKey"), QString::fromLatin1(PasswordCipher::kDefaultKey))
+    return m_settings.get(Keys::CipherKey)
         .toLatin1();
 }
 
@@ -99,15 +100,15 @@ void LoginSession::afterAcceptedLogin()
 
 int LoginSession::PobierzLogin(char *fields, const char *blockEnd)
 {
-    qDebug("PobierzLogin (Firebird)\n");
+    qCDebug(ostrelDebug, "PobierzLogin (Firebird)\n");
     LoginReply reply;
     if (const int refused = reply.parse(fields, blockEnd))
         return refused;
     const QByteArray key = cipherKey();
-    CtiLink::DatabaseAccess access;
+    DatabaseAddress access;
     access.user = PasswordCipher::decipher(reply.cipheredUser, key);
     access.password = PasswordCipher::decipher(reply.cipheredPassword, key);
-    access.name = reply.databaseName;
+    access.path = reply.databaseName;
     access.host = reply.databaseHost;
     m_recording = reply.recording;
     m_sms = reply.sms;
@@ -136,12 +137,9 @@ int LoginSession::PobierzLogin(char *fields, const char *blockEnd)
 
 int LoginSession::loadOwnPhones()
 {
-    const CtiLink::DatabaseAccess &db = m_link.database();
-    SessionDB session(db.host, db.name, db.user, db.password);
-    QueryResult rows;
-    session.SetListView(&rows);
-    const int status = session.ExecSQL(QStringLiteral("SELECT SUSERPHONE,SUSERPHONENAME FROM UserPhones WHERE NUSERID=?"),
-                                       {m_link.ownUserId()});
+    UsersDB users(m_link.database());
+    std::vector<UserPhone> own;
+    const int status = users.ReadOwnPhones(m_link.ownUserId(), own);
     if (isConnectionError(status)) {
         m_infoTree.addTop(CtiLink::missingDatabaseText());
         m_infoTree.requestShow();
@@ -149,35 +147,31 @@ int LoginSession::loadOwnPhones()
         return kDatabaseError;
     }
     std::vector<OwnPhonesModel::Phone> phones;
-    for (const QStringList &row : std::as_const(rows.rows))
-        phones.push_back({row.value(0), row.value(1)});
-    m_phones.setPhones(std::move(phones), m_settings.readString(QStringLiteral("DefaultPhoneNumber"), QString()));
+    for (const UserPhone &phone : own)
+        phones.push_back({phone.number, phone.description});
+    m_phones.setPhones(std::move(phones), m_settings.get(Keys::DefaultPhoneNumber));
     emit ownPhonesLoaded();
     return 0;
 }
 
 int LoginSession::loadUserRow()
 {
-    const CtiLink::DatabaseAccess &db = m_link.database();
-    SessionDB session(db.host, db.name, db.user, db.password);
-    QStringList row;
-    session.SetStringList(&row);
-    const int status = session.ExecSQL(QStringLiteral("SELECT nPrivileges,sUserName,sUserLastName,sStatus,lastSeenDate,"
-                                                      "lastSeenTime FROM CtiUsers WHERE NUSERID=?"),
-                                       {m_link.ownUserId()});
+    UsersDB users(m_link.database());
+    UsersDB::UserRow row;
+    const int status = users.ReadUserRow(m_link.ownUserId(), row);
     if (status != 0) {
-        qDebug("Błąd przy pobieraniu danych użytkownika: %d", status);
+        qCDebug(ostrelDebug, "Błąd przy pobieraniu danych użytkownika: %d", status);
         return kDatabaseError;
     }
-    m_privileges = row.value(0).toInt();
-    m_fullName = row.value(1) + QLatin1Char(' ') + row.value(2);
-    m_lastSeenDate = row.value(4);
-    m_lastSeenTime = row.value(5);
-    m_description = row.value(3);
+    m_privileges = row.privileges;
+    m_fullName = row.userName + QLatin1Char(' ') + row.userLastName;
+    m_lastSeenDate = row.lastSeenDate;
+    m_lastSeenTime = row.lastSeenTime;
+    m_description = row.status;
     m_descriptionOn = !m_description.isEmpty();
     emit privilegesChanged(m_privileges);
-    m_settings.writeString(QStringLiteral("OpisKlienta"), m_description);
-    m_settings.writeInteger(QStringLiteral("JestOpis"), m_descriptionOn ? 1 : 0);
+    m_settings.set(Keys::OpisKlienta, m_description);
+    m_settings.set(Keys::JestOpis, m_descriptionOn);
     emit descriptionChanged(m_description, m_descriptionOn, cutDescription(m_description, 30, 29));
     return 0;
 }
@@ -191,8 +185,8 @@ int LoginSession::handleReload()
 
 bool LoginSession::updateDescription(const QString &text, bool on)
 {
-    const CtiLink::DatabaseAccess &db = m_link.database();
-    ServiceUseresDB users(db.host, db.name, db.user, db.password);
+    const DatabaseAddress &db = m_link.database();
+    ServiceUseresDB users(db);
     users.userId = m_link.ownUserIdNumber();
     const QString stored = on ? text : QString();
     const int status = users.UpdateStatus(stored);
@@ -206,8 +200,8 @@ bool LoginSession::updateDescription(const QString &text, bool on)
     m_link.sendCmd(QStringLiteral("!OP&%1&%2\r\n").arg(m_link.ownUserId(), stored));
     m_description = text;
     m_descriptionOn = on;
-    m_settings.writeString(QStringLiteral("OpisKlienta"), text);
-    m_settings.writeInteger(QStringLiteral("JestOpis"), on ? 1 : 0);
+    m_settings.set(Keys::OpisKlienta, text);
+    m_settings.set(Keys::JestOpis, on);
     emit descriptionChanged(text, on, cutDescription(stored, 24, 23));
     return true;
 }

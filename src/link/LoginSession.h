@@ -8,7 +8,7 @@
 class CtiLink;
 class InfoTree;
 class OwnPhonesModel;
-class RegistryToolbox;
+class Settings;
 class UdpChannel;
 
 // The user's session: the login request, the login reply (LP) with the database
@@ -24,7 +24,7 @@ public:
     // The error number of a login reply that failed for want of its database.
     static constexpr int kDatabaseError = 10;
 
-    LoginSession(CtiLink &link, RegistryToolbox &settings, InfoTree &infoTree, UdpChannel &udp, OwnPhonesModel &phones,
+    LoginSession(CtiLink &link, Settings &settings, InfoTree &infoTree, UdpChannel &udp, OwnPhonesModel &phones,
                  QObject *parent = nullptr);
 
     // The 32-character key of the password cipher ("CipherKey").
@@ -81,7 +81,7 @@ private:
     void afterAcceptedLogin();
 
     CtiLink &m_link;
-    RegistryToolbox &m_settings;
+    Settings &m_settings;
     InfoTree &m_infoTree;
     UdpChannel &m_udp;
     OwnPhonesModel &m_phones;

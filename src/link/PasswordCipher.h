@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ClientKeys.h"
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace PasswordCipher {
 
 constexpr int kKeyLength = 32;
 // The default of the "CipherKey" setting, shared with the CTI server.
-inline const QByteArray kDefaultKey = QByteArrayLiteral("Ostrel-CTI/Quorix#Rijndael256-k1");
+inline const QByteArray kDefaultKey = QByteArray(Keys::CipherKey.fallback);
 
 QString encipher(const QString &text, const QByteArray &key);
 // Empty for anything that is not exactly 64 upper-case hexadecimal digits.

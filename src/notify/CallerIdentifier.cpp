@@ -1,9 +1,11 @@
 #include "CallerIdentifier.h"
 
 #include "foundation/LogInfo.h"
-#include "contacts/ContactBase.h"
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactBases.h"
 #include "db/S_CONTACT.h"
 #include "telephony/PhoneStateTable.h"
+#include "telephony/NameLookup.h"
 
 namespace {
 
@@ -14,13 +16,20 @@ QString firstChars(const QString &text)
 
 } // namespace
 
-CallerIdentifier::CallerIdentifier(ContactBase &ownBase, ContactBase &centralBase, const PhoneStateTable &table,
-                                   QObject *parent)
+CallerIdentifier::CallerIdentifier(const ContactBases &bases, const UsersDirectory &users,
+                                   const NameLookup &names, const PhoneStateTable &table, QObject *parent)
     : QObject(parent)
-    , m_ownBase(ownBase)
-    , m_centralBase(centralBase)
+    , m_bases(bases)
+    , m_users(users)
+    , m_names(names)
     , m_table(table)
 {
+}
+
+void CallerIdentifier::identifyCall(CallInfo &info, const QString &number, const QString &own,
+                                    const QString &referrer, bool &newCall, int direction)
+{
+    emit offerChanged(identify(info, number, own, referrer, newCall, direction));
 }
 
 CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString &number, const QString &own,
@@ -28,8 +37,8 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
 {
     logInfo("szukam w bazie informacji o abonencie %s", number);
     Offer offer;
-    if (copyEveryClip && sources.copyToClipboard)
-        sources.copyToClipboard(number);
+    if (copyEveryClip)
+        emit clipboardCopyRequested(number);
     info[CallInfo::Number] = number;
     info[CallInfo::OwnNumber] = own;
     for (int slot = CallInfo::Name; slot <= CallInfo::SecondDescription; ++slot)
@@ -50,7 +59,7 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
     }
 
     bool isPrivate = false;
-    const S_CONTACT *contact = findContact(number, isPrivate);
+    const S_CONTACT *contact = m_bases.findByNumber(number, isPrivate);
     if (contact && isPrivate) {
         offer.notePicture = true;
         offer.addToDatabase = true;
@@ -60,7 +69,7 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
     if (!referrer.isEmpty()) {
         offer.secondDescription = true;
         QString text = (m_table.find(referrer) >= 0 ? tr("Przekazuje: ") : tr("Przekazał: ")) + referrer;
-        const QString name = sources.userNameOfNumber ? sources.userNameOfNumber(referrer) : QString();
+        const QString name = m_names.nameOfNumber(referrer);
         if (!name.isEmpty())
             text += QStringLiteral(", ") + name;
         info[CallInfo::SecondDescription] = text;
@@ -72,19 +81,18 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
         return offer;
     }
 
-    FoundUser found;
-    if (sources.findUser && sources.findUser(number, found)) {
-        info[CallInfo::Name] = found.user.userName + u' ' + found.user.userLastName;
-        info[CallInfo::Description] = found.user.status;
+    if (const S_USER *user = m_users.findByPhone(number)) {
+        info[CallInfo::Name] = user->userName + u' ' + user->userLastName;
+        info[CallInfo::Description] = user->status;
         if (info[CallInfo::SecondDescription].isEmpty())
-            info[CallInfo::SecondDescription] = presenceText(found);
+            info[CallInfo::SecondDescription] = presenceText(*user);
         updatePager(info, direction);
         offer.addPicture = true;
         offer.addToDatabase = true;
         return offer;
     }
 
-    const QString fastDial = sources.fastDialName ? sources.fastDialName(number) : QString();
+    const QString fastDial = m_fastDial ? m_fastDial->nameOfNumber(number) : QString();
     offer.addToDatabase = true;
     if (!fastDial.isEmpty()) {
         info[CallInfo::Name] = fastDial;
@@ -96,60 +104,41 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
     return offer;
 }
 
-const S_CONTACT *CallerIdentifier::findContact(const QString &number, bool &isPrivate)
-{
-    // Own contacts first; the shared base only when none of them has the number.
-    if (!m_ownBase.isLoaded() && sources.loadBase)
-        sources.loadBase(m_ownBase);
-    if (const S_CONTACT *own = m_ownBase.findByNumber(number)) {
-        isPrivate = true;
-        return own;
-    }
-    if (!m_centralBase.isLoaded() && sources.loadBase)
-        sources.loadBase(m_centralBase);
-    isPrivate = false;
-    return m_centralBase.findByNumber(number);
-}
-
 void CallerIdentifier::fillFromContact(CallInfo &info, const S_CONTACT &contact, bool &newCall)
 {
     info[CallInfo::Name] = firstChars(contact.company + u' ' + contact.name + u' ' + contact.firstName);
     info[CallInfo::PostalCode] = firstChars(contact.postcode);
     info[CallInfo::City] = firstChars(contact.city);
     info[CallInfo::Street] = firstChars(contact.address);
-    QString group = m_centralBase.groupName(contact.groupId);
+    QString group = m_bases.central().groupName(contact.groupId);
     if (group.isEmpty())
-        group = m_ownBase.groupName(contact.groupId);
+        group = m_bases.own().groupName(contact.groupId);
     info[CallInfo::Description] = group;
     info[CallInfo::Note].clear();
     if (newCall && openNoteOnCall) {
-        info[CallInfo::Note] = sources.noteOf ? sources.noteOf(contact.id) : QString();
-        if (!info[CallInfo::Note].isEmpty()) {
-            logInfo("call OtworzNotatke 1");
-            if (sources.openNote)
-                sources.openNote(contact.id, info[CallInfo::Number], info[CallInfo::Note]);
-        }
+        // The note is read off the ringing path; its window opens when it has text.
+        emit noteOnCallWanted(contact.id, info[CallInfo::Number]);
         newCall = false;
     }
 }
 
-QString CallerIdentifier::presenceText(const FoundUser &found) const
+QString CallerIdentifier::presenceText(const S_USER &user) const
 {
-    QString text = found.user.presenceText;
+    QString text = user.presenceText;
     if (!text.isEmpty())
         text += QStringLiteral(", ");
-    if (found.user.onlineText == QLatin1String("ONLINE"))
+    if (user.onlineText == QLatin1String("ONLINE"))
         return text + QStringLiteral("ONLINE");
-    const QDate seen = QDate::fromString(found.lastSeenDate, QStringLiteral("yyyy-MM-dd"));
+    const QDate seen = QDate::fromString(user.lastSeenDate, QStringLiteral("yyyy-MM-dd"));
     if (!seen.isValid()) {
-        logInfo("(1) TryStrToDate %s - ERROR", found.lastSeenDate);
+        logInfo("(1) TryStrToDate %s - ERROR", user.lastSeenDate);
         return text;
     }
-    const QDate today = sources.today ? sources.today() : QDate::currentDate();
-    if (seen == today)
-        return text + tr("OFFLINE od ") + found.lastSeenTime;
-    if (seen < today && seen.daysTo(today) < 10)
-        return text + tr("OFFLINE od ") + found.lastSeenDate + u' ' + found.lastSeenTime;
+    const QDate day = today ? today() : QDate::currentDate();
+    if (seen == day)
+        return text + tr("OFFLINE od ") + user.lastSeenTime;
+    if (seen < day && seen.daysTo(day) < 10)
+        return text + tr("OFFLINE od ") + user.lastSeenDate + u' ' + user.lastSeenTime;
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/SoundEvent.h"
+
 #include <QObject>
 #include <QString>
 
@@ -36,6 +38,7 @@ public:
 
     // Play an event's sound if its switch is on; the rings repeat.
     void play(int event);
+    void play(SoundEvent event) { play(int(event)); }
     // The test button: plays once, whatever the switch says.
     void test(int event);
     // Loads an event's file without playing it, so the first real sound starts

@@ -1,5 +1,7 @@
 #include "SoundSettingsPage.h"
 
+#include "foundation/ClientKeys.h"
+
 #include "widgets/UstawBinder.h"
 #include "notify/SoundPlayer.h"
 
@@ -87,10 +89,10 @@ void SoundSettingsPage::addRow(int event, const QString &caption)
 void SoundSettingsPage::bind(UstawBinder &binder)
 {
     for (int event = 0; event < SoundPlayer::kEventCount; ++event) {
-        const QString number = QString::number(event + 1);
-        const QString subject = QStringLiteral("dla dźwięku ") + number;
-        binder.bindCheck(m_rows[event].enabled, QStringLiteral("Dz") + number, {subject, {}});
-        binder.bindText(m_rows[event].path, QStringLiteral("Sciezka") + number, {subject, {}});
+        const QString subject = QStringLiteral("dla dźwięku ") + QString::number(event + 1);
+        binder.bindCheck(m_rows[event].enabled, Keys::Dz[event], {subject, {}});
+        binder.bindText(m_rows[event].path, Keys::Sciezka[event], {subject, {}}, UstawBinder::Store::OnChange, {},
+                        SoundPlayer::defaultPath(event));
     }
 }
 

@@ -3,26 +3,30 @@
 #include "CallEvents.h"
 #include "DialProcess.h"
 
+#include "foundation/CallMode.h"
 #include "foundation/LogInfo.h"
 #include "foundation/MessageBoxService.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 
-CallControl::CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, QObject *parent)
+CallControl::CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode,
+                         QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_calls(calls)
     , m_ownPhones(ownPhones)
+    , m_mode(mode)
 {
     m_inactivity.setInterval(kInactivityMs);
     m_inactivity.setSingleShot(true);
     connect(&m_inactivity, &QTimer::timeout, this, [this] {
-        if (voipMode)
+        if (m_mode.isVoip())
             return;
         setNumberText(QString());
         m_calls.setPanelMode(CallEvents::PanelMode::CallInformation);
     });
     connect(&m_calls, &CallEvents::numberFieldCleared, this, [this] { setNumberText(QString()); });
+    connect(&m_calls, &CallEvents::orderCancelRequested, this, &CallControl::cancelOrder);
     // Call information hides the field, and with it its inactivity timer.
     connect(&m_calls, &CallEvents::panelChanged, this, [this] {
         if (m_calls.panel().mode == CallEvents::PanelMode::CallInformation)
@@ -115,7 +119,7 @@ QString CallControl::selectedOwn() const
 
 bool CallControl::refuseWithoutTelephone(bool shortText)
 {
-    if (hasTelephone() || voipMode)
+    if (hasTelephone() || m_mode.isVoip())
         return false;
     MessageBoxService::ask(tr("Ostrel"),
                            shortText ? tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem")
@@ -128,7 +132,7 @@ void CallControl::dial(const QString &number, const QString &name)
 {
     if (refuseWithoutTelephone(false))
         return;
-    if (voipMode && !(voipEngineLoaded && voipEngineLoaded()))
+    if (m_mode.isVoip() && !(voipEngineLoaded && voipEngineLoaded()))
         return;
     closeDialling();
     if (m_dialKeyDown) {
@@ -137,7 +141,7 @@ void CallControl::dial(const QString &number, const QString &name)
     }
     const QString shown = m_calls.ownPhoneOffHook() ? QLatin1Char(',') + number : number;
     openDialling(shown, name, QString(), QString());
-    if (voipMode)
+    if (m_mode.isVoip())
         m_dialling->dialNow();
 }
 
@@ -163,7 +167,7 @@ void CallControl::openDialling(const QString &shown, const QString &name, const 
     process->prepared = prepared;
     process->own = own;
     process->selectedOwn = selectedOwn();
-    process->voip = voipMode;
+    process->voip = m_mode.isVoip();
     connect(process, &DialProcess::numberFieldCleared, this, [this] { setNumberText(QString()); });
     connect(process, &DialProcess::voipCallRequested, this, [this](const QString &number) { setNumberText(number); });
     connect(process, &DialProcess::finished, this, [this, process] {
@@ -229,10 +233,10 @@ void CallControl::setNumberText(const QString &text)
 QString CallControl::edit(const QString &text)
 {
     emit autoHideRestart();
-    QString kept = voipMode ? text : allowedOnly(text);
-    kept.truncate(voipMode ? kVoipFieldLength : kCtiFieldLength);
+    QString kept = m_mode.isVoip() ? text : allowedOnly(text);
+    kept.truncate(m_mode.isVoip() ? kVoipFieldLength : kCtiFieldLength);
     setNumberText(kept);
-    if (!voipMode)
+    if (!m_mode.isVoip())
         m_inactivity.start();
     if (kept.isEmpty())
         m_calls.setPanelMode(CallEvents::PanelMode::CallInformation);
@@ -246,7 +250,7 @@ void CallControl::clearNumber()
 
 void CallControl::enter()
 {
-    if (voipMode) {
+    if (m_mode.isVoip()) {
         dial(m_numberText);
         return;
     }
@@ -262,7 +266,7 @@ void CallControl::enter()
 
 void CallControl::key(const QString &k, bool typed)
 {
-    if (typed && !voipMode && m_calls.ringIndicatorCountdown() > 0)
+    if (typed && !m_mode.isVoip() && m_calls.ringIndicatorCountdown() > 0)
         return;
     emit autoHideRestart();
     m_calls.setPanelMode(CallEvents::PanelMode::NumberEntry);
@@ -272,7 +276,7 @@ void CallControl::key(const QString &k, bool typed)
             m_calls.setPanelMode(CallEvents::PanelMode::CallInformation);
         return;
     }
-    if (voipMode) {
+    if (m_mode.isVoip()) {
         setNumberText(m_numberText + k);
         if (k != QLatin1String(",") && k.compare(QLatin1String("p"), Qt::CaseInsensitive) != 0)
             emit dtmfRequested(k);
@@ -313,7 +317,7 @@ void CallControl::setHoldKey(bool down)
     if (down == m_holdKeyDown)
         return;
     m_holdKeyDown = down;
-    if (voipMode)
+    if (m_mode.isVoip())
         return;
     const QString own = ownOfLastCall();
     if (down) {
@@ -335,7 +339,7 @@ void CallControl::setOnOffKey(bool down)
 
 void CallControl::redialKey()
 {
-    if (voipMode || !hasTelephone())
+    if (m_mode.isVoip() || !hasTelephone())
         return;
     closeDialling();
     openDialling(tr("REDIAL MIEJSKI"), QString(), commandRE(selectedOwn()), QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogState.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <functional>
 
 class CallEvents;
+class CallMode;
 class CtiLink;
 class DialProcess;
 class OwnPhonesModel;
@@ -15,7 +18,7 @@ class OwnPhonesModel;
 // The calls the user places: the commands WN, ZP, RE, TD, HO, UH and SP, the
 // dialling and order requests, the number field's rules and the keypad. The
 // windows show the dialling process and the order this object opens.
-class CallControl : public QObject
+class CallControl : public QObject, public DialogState
 {
     Q_OBJECT
 public:
@@ -24,7 +27,8 @@ public:
     static constexpr int kKeyLimit = 32;
     static constexpr int kInactivityMs = 8000;
 
-    CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, QObject *parent = nullptr);
+    CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode,
+                QObject *parent = nullptr);
 
     // The command texts as the server reads them.
     static QString commandWN(const QString &own, const QString &number);
@@ -42,7 +46,6 @@ public:
     // The number field's characters in CTI mode: 0-9 , p * #.
     static QString allowedOnly(const QString &text);
 
-    bool voipMode = false;
     // The VoIP engine arrives with the softphone; until then VoIP dialling stops.
     std::function<bool()> voipEngineLoaded;
 
@@ -61,6 +64,8 @@ public:
     QString orderNumber() const { return m_orderNumber; }
     QString orderDescription() const { return m_orderDescription; }
     DialProcess *dialling() const;
+    // A dialling window is open.
+    bool isDialogOpen() const override { return dialling() != nullptr; }
     // Closes the dialling window, if one is open.
     void closeDialling();
 
@@ -104,6 +109,7 @@ private:
     CtiLink &m_link;
     CallEvents &m_calls;
     OwnPhonesModel &m_ownPhones;
+    CallMode &m_mode;
     QPointer<DialProcess> m_dialling;
     QTimer m_inactivity;
     QString m_numberText;

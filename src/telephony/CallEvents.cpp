@@ -1,15 +1,22 @@
 #include "CallEvents.h"
 
+#include "CallIdentification.h"
+#include "DialogState.h"
+#include "NameLookup.h"
+
+#include "foundation/CallMode.h"
+#include "foundation/ClientKeys.h"
+#include "foundation/Cp1250.h"
+#include "foundation/DebugLog.h"
 #include "foundation/InfoTree.h"
 #include "foundation/LogInfo.h"
-#include "foundation/Cp1250.h"
+#include "foundation/Settings.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
 
 #include <QCoreApplication>
 #include <QTime>
-#include <QtDebug>
 
 namespace {
 
@@ -39,13 +46,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-template <typename F, typename... Args>
-void call(const F &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
 QString okno(const char *text)
 {
     return QCoreApplication::translate("TOkno", text);
@@ -56,12 +56,14 @@ constexpr int kBufferLimit = 255; // the 256-byte buffers of OI and FO
 } // namespace
 
 CallEvents::CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
-                       std::vector<S_USER> &users, QObject *parent)
+                       std::vector<S_USER> &users, Settings &settings, CallMode &mode, QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_infoTree(infoTree)
     , m_ownPhones(ownPhones)
     , m_users(users)
+    , m_settings(settings)
+    , m_mode(mode)
 {
     CtiProtocol &protocol = link.protocol();
     protocol.setHandler(CommandCode::DW, [this](CtiCommand &c) { return DW(c.fields, c.frameEnd); });
@@ -133,21 +135,26 @@ void CallEvents::refreshPanel()
 void CallEvents::identify(const QString &number, const QString &own, const QString &referrer)
 {
     CallInfo &info = callInfo();
-    if (hooks.identify) {
-        hooks.identify(info, number, own, referrer);
+    if (m_identification) {
+        m_identification->identifyCall(info, number, own, referrer, m_newCall, m_direction);
         return;
     }
-    // Until caller identification arrives: the number and the own telephone.
+    // Nobody to ask: the number and the own telephone.
     info.clear();
     info[CallInfo::Number] = number;
-    if (m_ownPhones.count() >= 2 && !options.voipMode)
+    if (m_ownPhones.count() >= 2 && !m_mode.isVoip())
         info[CallInfo::OwnNumber] = own;
 }
 
 void CallEvents::windowRulesForIncoming()
 {
-    if (options.powiadZdarz && !(options.connectionConsoleEnabled && options.skinLook))
+    if (m_settings.get(Keys::PowiadZdarz) && !(m_connectionConsoleShown && m_settings.get(Keys::Skora)))
         emit showWindowRequested(false);
+}
+
+bool CallEvents::installerOnCalls() const
+{
+    return m_link.vendorNetworkMode() && m_settings.get(Keys::SwInst);
 }
 
 int CallEvents::DW(const char *begin, const char *end)
@@ -180,27 +187,27 @@ int CallEvents::DW(const char *begin, const char *end)
         logInfo("za długie pole referrer");
         return 4;
     }
-    call(hooks.consoleInternalCall, a, b, referrer);
+    emit internalCallOffered(a, b, referrer);
     if (a == QLatin1String("0") || b == QLatin1String("0"))
         return 5;
 
     m_newCall = true;
     m_referrer = referrer;
     emit trayImageRequested(TrayImage::Event);
-    call(hooks.cancelOrderDialog);
+    emit orderCancelRequested();
     if (isMine(b)) {
         m_direction = 0;
-        qDebug("call Pisz_info 1");
+        qCDebug(ostrelDebug, "call Pisz_info 1");
         identify(a, b, referrer);
         windowRulesForIncoming();
         m_lastOwnNumber = b;
     } else {
         m_direction = 1;
-        qDebug("call Pisz_info 2");
+        qCDebug(ostrelDebug, "call Pisz_info 2");
         identify(b, a, referrer);
-        if (options.showAtOutgoing)
+        if (m_settings.get(Keys::ShowAtOutgoing))
             emit showWindowRequested(true);
-        if (options.naWierzchu)
+        if (m_settings.get(Keys::NaWierzchu))
             emit bringToFrontRequested();
         m_lastOwnNumber = a;
     }
@@ -251,15 +258,15 @@ int CallEvents::DM(const char *begin, const char *end)
         logInfo("za długie pole referrer");
         return 6;
     }
-    call(hooks.consoleExternalCall, line, a, b, referrer);
-    if (options.voipMode)
+    emit externalCallOffered(line, a, b, referrer);
+    if (m_mode.isVoip())
         return 0;
 
     m_lastOwnNumber = b;
     m_newCall = true;
     m_referrer = referrer;
     emit trayImageRequested(TrayImage::Event);
-    call(hooks.cancelOrderDialog);
+    emit orderCancelRequested();
     if (m_ownPhoneOffHook) {
         // The user is busy: a waiting call.
         m_panel.mode = PanelMode::NumberEntry;
@@ -270,18 +277,18 @@ int CallEvents::DM(const char *begin, const char *end)
         m_waitingNumber = a;
         m_waitingOwnNumber = b;
         m_waitingLine = line;
-        if (options.pagerEnabled)
+        if (m_settings.get(Keys::TrayMessagesChBox))
             emit pagerRequested(m_panel.waiting, okno(QT_TRANSLATE_NOOP("TOkno", "Oferowanie na linii miejskiej")));
         refreshPanel();
         return 0;
     }
     m_panel.mode = PanelMode::CallInformation;
-    qDebug("call Pisz_info 3");
+    qCDebug(ostrelDebug, "call Pisz_info 3");
     identify(a, b, referrer);
     callInfo()[CallInfo::Line] = line;
     windowRulesForIncoming();
     emit autoHideRestart();
-    if (options.naWierzchu)
+    if (m_settings.get(Keys::NaWierzchu))
         emit bringToFrontRequested();
     m_panel.lineVisible = true;
     m_panel.nameVisible = true;
@@ -366,9 +373,7 @@ int CallEvents::ST(const char *begin, const char *end)
         logInfo("zbyt długi numer telefonu przy komendzie ST");
         return 2;
     }
-    call(hooks.consoleConversationStart, number);
-    if (hooks.isRecorded && hooks.isRecorded(number))
-        call(hooks.startRecording, number);
+    emit conversationStarted(number);
     return 0;
 }
 
@@ -381,13 +386,16 @@ int CallEvents::phoneEvent(const char *begin, const char *end, int state)
         return 1;
     }
     const QString number = field.left(PhoneStateTable::kNumberLength);
-    call(hooks.consolePhoneState, number, state);
+    const PhoneState phoneState = state == PhoneStateTable::OffHook   ? PhoneState::OffHook
+                                  : state == PhoneStateTable::Ringing ? PhoneState::Ringing
+                                                                      : PhoneState::OnHook;
+    emit telephoneStateChanged(number, phoneState);
     const bool mine = isMine(number);
     if (mine) {
         if (state == PhoneStateTable::Ringing) {
-            call(hooks.playSound, 4);
+            emit soundRequested(SoundEvent::CtiRing);
         } else {
-            call(hooks.stopRinging);
+            emit ringingStopped();
             if (!m_pbxLinkLost)
                 emit trayImageRequested(TrayImage::Application);
         }
@@ -399,7 +407,7 @@ int CallEvents::phoneEvent(const char *begin, const char *end, int state)
         const QString second = m_ctiInfo[CallInfo::SecondDescription];
         if (number == m_referrer && !second.isEmpty()) {
             QString text = okno(QT_TRANSLATE_NOOP("TOkno", "Przekazał: ")) + m_referrer;
-            const QString name = hooks.userNameOfNumber ? hooks.userNameOfNumber(m_referrer) : QString();
+            const QString name = m_userNames ? m_userNames->nameOfNumber(m_referrer) : QString();
             if (!name.isEmpty())
                 text += QStringLiteral(", ") + name;
             m_ctiInfo[CallInfo::SecondDescription] = text;
@@ -415,33 +423,31 @@ int CallEvents::phoneEvent(const char *begin, const char *end, int state)
             logInfo("Znalazlem numer <%s>- zmieniam stan telefonu ", number);
         } else if (const int free = m_table.firstFree(); free >= 0) {
             m_table.set(free, number, state);
-            if (mine && state == PhoneStateTable::OffHook && !options.voipMode) {
+            if (mine && state == PhoneStateTable::OffHook && !m_mode.isVoip()) {
                 m_ownPhoneOffHook = true;
-                if (options.podnSluch)
+                if (m_settings.get(Keys::PodnSluchChBox))
                     emit showWindowRequested(true);
             }
         }
     }
-    const int operatorState = state == PhoneStateTable::OffHook ? 2 : state == PhoneStateTable::Ringing ? 1 : 0;
-    call(hooks.operatorPhoneState, number, operatorState);
     return 0;
 }
 
 void CallEvents::pickedUp(const QString &number)
 {
     m_ownPhoneOffHook = true;
-    const bool dialog = hooks.dialogOpen && hooks.dialogOpen();
-    if (m_ringCountdown > 0 && !dialog && options.installerOnCalls && m_panel.numberVisible &&
+    const bool dialog = m_dialogs && m_dialogs->isDialogOpen();
+    if (m_ringCountdown > 0 && !dialog && installerOnCalls() && m_panel.numberVisible &&
         callInfo()[CallInfo::Number].size() > 7 && m_direction == 0) {
-        call(hooks.openInstallerWindow, callInfo()[CallInfo::Number], callInfo()[CallInfo::Name]);
-    } else if (m_ringCountdown <= 0 && options.showPhoneBook && !dialog) {
-        call(hooks.showPhoneBook);
+        emit installerWindowRequested(callInfo()[CallInfo::Number], callInfo()[CallInfo::Name]);
+    } else if (m_ringCountdown <= 0 && m_settings.get(Keys::ShowPhoneBook) && !dialog) {
+        emit phoneBookRequested();
     }
     m_ringCountdown = 0;
-    if (!options.voipMode) {
-        if (options.skinLook)
-            qDebug("Podnoszenie słuchawki");
-        if (options.podnSluch)
+    if (!m_mode.isVoip()) {
+        if (m_settings.get(Keys::Skora))
+            qCDebug(ostrelDebug, "Podnoszenie słuchawki");
+        if (m_settings.get(Keys::PodnSluchChBox))
             emit showWindowRequested(true);
     }
     Q_UNUSED(number)
@@ -453,19 +459,18 @@ void CallEvents::hungUp(const QString &number, int row)
         logInfo("Sluchawka odlozona");
         const bool wasOffHook = m_ownPhoneOffHook;
         m_ownPhoneOffHook = false;
-        if (hooks.isRecorded && hooks.isRecorded(number))
-            call(hooks.stopRecording, number, true);
+        emit callEnded(number);
         m_ringCountdown = 0;
         emit numberFieldCleared();
         emit onOffKeyReleased();
-        call(hooks.cancelOrderDialog);
+        emit orderCancelRequested();
         const CallInfo &info = m_ctiInfo;
         if (!info[CallInfo::Number].isEmpty() || !info[CallInfo::Name].isEmpty()) {
             const int picture = m_direction == 1 ? kOutgoing : wasOffHook ? kAnswered : kUnanswered;
             addHistoryLine(picture);
             if (m_direction == 1)
                 m_direction = 0;
-            if (picture != kUnanswered || options.hideTrayAtUnanswered)
+            if (picture != kUnanswered || m_settings.get(Keys::HideTrayAtUnanswered))
                 emit pagerCloseTimerRestart();
         }
         if (m_panel.waitingVisible && !m_panel.waiting.isEmpty())
@@ -501,17 +506,17 @@ int CallEvents::SR(const char *begin, const char *end)
     if (state == '1') {
         m_pbxLinkLost = true;
         m_link.setExchangeLinkLost(true);
-        qDebug("Rozłączone połączenie z centralą");
+        qCDebug(ostrelDebug, "Rozłączone połączenie z centralą");
         m_ownPhoneOffHook = false;
         m_ringCountdown = 0;
         emit numberFieldCleared();
         emit onOffKeyReleased();
-        call(hooks.cancelOrderDialog);
+        emit orderCancelRequested();
         emit pagerCloseTimerRestart();
         callInfo().clear();
         m_panel = Panel();
         refreshPanel();
-        if (!options.voipMode)
+        if (!m_mode.isVoip())
             m_infoTree.requestShow();
     } else if (state == '0') {
         m_pbxLinkLost = false;
@@ -557,7 +562,7 @@ int CallEvents::CO(const char *begin, const char *end)
         logInfo("za długi symbol stanu linii");
         return 7;
     }
-    call(hooks.consoleLineState, line, state);
+    emit lineStateChanged(line, state);
     if (line == m_waitingLine && m_ownPhoneOffHook && state == QLatin1String("3") && m_panel.waitingVisible) {
         // The waiting call has gone.
         m_panel.waiting.clear();
@@ -565,7 +570,7 @@ int CallEvents::CO(const char *begin, const char *end)
         m_panel.numberVisible = true;
         m_panel.nameVisible = true;
         m_panel.lineVisible = true;
-        if (options.pagerEnabled)
+        if (m_settings.get(Keys::TrayMessagesChBox))
             emit pagerRequested(callInfo()[CallInfo::Number], callInfo()[CallInfo::Name]);
         m_infoTree.addTop(m_waitingNumber + QStringLiteral(", ") + okno(QT_TRANSLATE_NOOP("TOkno", "oczekujące")) +
                               QStringLiteral(", ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
@@ -633,10 +638,8 @@ int CallEvents::UP(const char *begin, const char *end)
     user->onlineText = state % 2 ? QStringLiteral("ONLINE") : QStringLiteral(" ");
     const char *word = presence[(state / 2) % 4];
     user->presenceText = *word ? okno(word) : QString();
-    if (!options.voipMode)
-        call(hooks.repaintFastDial);
+    emit presenceChanged(id, state);
     emit usersChanged();
-    call(hooks.operatorRefresh);
     return 0;
 }
 
@@ -654,6 +657,7 @@ int CallEvents::UR(const char *begin, const char *end)
     }
     if (S_USER *user = findUser(id)) {
         user->onlineText = QStringLiteral(" ");
+        emit userLeft(id);
         emit usersChanged();
     }
     return 0;

@@ -5,29 +5,38 @@
 #include "PhoneStateTable.h"
 
 #include "db/S_USER.h"
+#include "foundation/CallMode.h"
+#include "foundation/SoundEvent.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
+class CallIdentification;
 class CtiLink;
+class DialogState;
 class InfoTree;
+class Settings;
+class NameLookup;
 class OwnPhonesModel;
 class UdpChannel;
 
 // The exchange's call, telephone, line and presence events: the handlers of DW,
 // DM, RW, KO, ZJ, ST (TCP) and PT, OT, DZ, ZJ, SR, LC, CO, UP, UR, OI (UDP), the
 // phone-state table and the call information they keep, and the state of the
-// main window's call panel. Parts built later are reached through the hooks.
+// main window's call panel. What other parts do on these events they do by
+// subscribing to the signals; the few questions the handlers ask go through
+// one-method interfaces.
 class CallEvents : public QObject
 {
     Q_OBJECT
 public:
     enum class PanelMode { NumberEntry, CallInformation };
     enum class TrayImage { Normal, Application, Event, ServerLost };
+    // A telephone's state as the exchange reports it.
+    enum class PhoneState { OnHook, Ringing, OffHook };
     static constexpr int kRingIndicatorMs = 15000;
     // History line pictures.
     static constexpr int kUnanswered = 3;
@@ -46,58 +55,22 @@ public:
         bool numberFieldHidden = false;
     };
 
-    // Settings the handlers follow (the window keeps them current).
-    struct Options
-    {
-        bool powiadZdarz = true;        // show the window on an incoming call
-        bool showAtOutgoing = false;
-        bool naWierzchu = false;
-        bool podnSluch = false;         // show the window when the handset is lifted
-        bool showPhoneBook = false;
-        bool hideTrayAtUnanswered = false;
-        bool installerOnCalls = false;  // vendor's network and "Pokazuj okno"
-        bool pagerEnabled = false;
-        bool voipMode = false;
-        bool skinLook = false;
-        bool connectionConsoleEnabled = false;
-    };
-
-    // Calls into the parts that arrive later; unset hooks do nothing.
-    struct Hooks
-    {
-        std::function<void(const QString &a, const QString &b, const QString &referrer)> consoleInternalCall;
-        std::function<void(const QString &line, const QString &a, const QString &b, const QString &referrer)>
-            consoleExternalCall;
-        std::function<void(const QString &number)> consoleConversationStart;
-        std::function<void(const QString &number, int state)> consolePhoneState;
-        std::function<void(const QString &line, const QString &state)> consoleLineState;
-        std::function<void(const QString &number, int state)> operatorPhoneState;
-        std::function<void()> operatorRefresh;
-        // Caller identification: fills the call information.
-        std::function<void(CallInfo &info, const QString &number, const QString &own, const QString &referrer)> identify;
-        std::function<void(int sound)> playSound;
-        std::function<void()> stopRinging;
-        std::function<bool(const QString &number)> isRecorded;
-        std::function<void(const QString &number)> startRecording;
-        std::function<void(const QString &number, bool keep)> stopRecording;
-        std::function<bool()> dialogOpen;
-        std::function<void()> cancelOrderDialog;
-        std::function<void()> showPhoneBook;
-        std::function<void(const QString &number, const QString &name)> openInstallerWindow;
-        std::function<QString(const QString &number)> userNameOfNumber;
-        std::function<void()> repaintFastDial;
-    };
-
     CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
-               std::vector<S_USER> &users, QObject *parent = nullptr);
+               std::vector<S_USER> &users, Settings &settings, CallMode &mode, QObject *parent = nullptr);
 
-    Hooks hooks;
-    Options options;
+    // The parts asked during a call; without them the number alone is shown, no
+    // dialling window counts as open and no name is found.
+    void setIdentification(CallIdentification *identification) { m_identification = identification; }
+    void setDialogState(const DialogState *dialogs) { m_dialogs = dialogs; }
+    void setUserNames(const NameLookup *names) { m_userNames = names; }
+    // The connection console's window is shown in the skinned look: incoming calls
+    // then leave the main window where it is.
+    void setConnectionConsoleShown(bool shown) { m_connectionConsoleShown = shown; }
 
     PhoneStateTable &table() { return m_table; }
     const AnnouncementQueue &announcements() const { return m_announcements; }
     // The call information of the current mode.
-    CallInfo &callInfo() { return options.voipMode ? m_voipInfo : m_ctiInfo; }
+    CallInfo &callInfo() { return m_mode.isVoip() ? m_voipInfo : m_ctiInfo; }
     CallInfo &ctiCallInfo() { return m_ctiInfo; }
     const Panel &panel() const { return m_panel; }
     bool ownPhoneOffHook() const { return m_ownPhoneOffHook; }
@@ -157,6 +130,29 @@ signals:
     void pagerRequested(const QString &number, const QString &description);
     void pagerCloseTimerRestart();
 
+    // The exchange's events, for every part that follows them.
+    void internalCallOffered(const QString &a, const QString &b, const QString &referrer);
+    void externalCallOffered(const QString &line, const QString &a, const QString &b, const QString &referrer);
+    void conversationStarted(const QString &number);
+    // An own telephone went on hook after a call.
+    void callEnded(const QString &number);
+    // Any telephone of the exchange, own or not.
+    void telephoneStateChanged(const QString &number, CallEvents::PhoneState state);
+    void lineStateChanged(const QString &line, const QString &state);
+    // A user's presence (the state of UP) changed.
+    void presenceChanged(const QString &userId, int state);
+    // A user disconnected from the server (UR).
+    void userLeft(const QString &userId);
+
+    // What the window does on these events.
+    void soundRequested(SoundEvent event);
+    void ringingStopped();
+    // A new call or the end of one: an order being prepared is given up.
+    void orderCancelRequested();
+    void phoneBookRequested();
+    // The vendor's installer window for the caller of an answered call.
+    void installerWindowRequested(const QString &number, const QString &name);
+
 private:
     void refreshPanel();
     void identify(const QString &number, const QString &own, const QString &referrer);
@@ -165,11 +161,18 @@ private:
     void hungUp(const QString &number, int row);
     void addHistoryLine(int picture);
     S_USER *findUser(const QString &id);
+    bool installerOnCalls() const;
 
     CtiLink &m_link;
     InfoTree &m_infoTree;
     OwnPhonesModel &m_ownPhones;
     std::vector<S_USER> &m_users;
+    Settings &m_settings;
+    CallMode &m_mode;
+    CallIdentification *m_identification = nullptr;
+    const DialogState *m_dialogs = nullptr;
+    const NameLookup *m_userNames = nullptr;
+    bool m_connectionConsoleShown = false;
     PhoneStateTable m_table;
     AnnouncementQueue m_announcements;
     CallInfo m_ctiInfo;

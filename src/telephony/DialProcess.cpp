@@ -1,12 +1,13 @@
 #include "DialProcess.h"
 
+#include "foundation/DebugLog.h"
+
 #include "CallEvents.h"
 
 #include "foundation/LogInfo.h"
 #include "link/CtiLink.h"
 
 #include <QCoreApplication>
-#include <QtDebug>
 
 DialProcess::DialProcess(CtiLink &link, CallEvents &calls, QObject *parent)
     : QObject(parent)
@@ -35,7 +36,7 @@ void DialProcess::activate()
     if (own.isEmpty())
         own = selectedOwn;
     if (prepared.isEmpty()) {
-        qDebug("call Pisz_info 5");
+        qCDebug(ostrelDebug, "call Pisz_info 5");
         m_calls.identifyNumber(number, own);
     }
 }

@@ -2,56 +2,65 @@
 
 #include "foundation/LogInfo.h"
 #include "foundation/RegistryToolbox.h"
+#include "foundation/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
-UstawBinder::UstawBinder(RegistryToolbox &settings, QObject *parent)
+UstawBinder::UstawBinder(Settings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    connect(&m_settings, &Settings::changed, this, &UstawBinder::followChange);
 }
 
-void UstawBinder::bindCheck(QCheckBox *control, const QString &name, const Texts &texts, Store storeMode)
+void UstawBinder::bindCheck(QCheckBox *control, const BoolKey &key, const Texts &texts, Store storeMode)
 {
-    add({name, Kind::Integer, texts, [control] { return QString::number(control->isChecked() ? 1 : 0); },
-         [control](const QString &value) { control->setChecked(value.toInt() != 0); }});
+    add({key.key(), texts, [this, key] { return QString::number(m_settings.get(key) ? 1 : 0); },
+         [control](const QString &value) { control->setChecked(value.toInt() != 0); },
+         [this, key, control] { m_settings.set(key, control->isChecked()); }, true});
     if (storeMode == Store::OnChange)
-        connect(control, &QCheckBox::toggled, this, [this, name] { storeOnChange(name); });
+        connect(control, &QCheckBox::toggled, this, [this, key] { storeOnChange(key.key()); });
 }
 
-void UstawBinder::bindText(QLineEdit *control, const QString &name, const Texts &texts, Store storeMode,
-                           const Transform &transform)
+void UstawBinder::bindText(QLineEdit *control, const TextKey &key, const Texts &texts, Store storeMode,
+                           const Transform &transform, const QString &fallback)
 {
-    add({name, Kind::Text, texts,
-         [control, transform] { return transform.stored ? transform.stored(control->text()) : control->text(); },
+    add({key.key(), texts,
+         [this, key, fallback] { return fallback.isEmpty() ? m_settings.get(key) : m_settings.get(key, fallback); },
          [control, transform](const QString &value) {
              control->setText(transform.shown ? transform.shown(value) : value);
-         }});
+         },
+         [this, key, control, transform] {
+             m_settings.set(key, transform.stored ? transform.stored(control->text()) : control->text());
+         },
+         false});
     if (storeMode == Store::OnChange)
-        connect(control, &QLineEdit::textChanged, this, [this, name] { storeOnChange(name); });
+        connect(control, &QLineEdit::textChanged, this, [this, key] { storeOnChange(key.key()); });
 }
 
-void UstawBinder::bindIndex(QComboBox *control, const QString &name, const Texts &texts, Store storeMode)
+void UstawBinder::bindIndex(QComboBox *control, const IntKey &key, const Texts &texts, Store storeMode)
 {
-    add({name, Kind::Integer, texts, [control] { return QString::number(control->currentIndex()); },
+    add({key.key(), texts, [this, key] { return QString::number(m_settings.get(key)); },
          [control](const QString &value) {
              const int index = value.toInt();
              if (index >= 0 && index < control->count())
                  control->setCurrentIndex(index);
-         }});
+         },
+         [this, key, control] { m_settings.set(key, control->currentIndex()); }, true});
     if (storeMode == Store::OnChange)
-        connect(control, &QComboBox::currentIndexChanged, this, [this, name] { storeOnChange(name); });
+        connect(control, &QComboBox::currentIndexChanged, this, [this, key] { storeOnChange(key.key()); });
 }
 
-void UstawBinder::bindNumber(QSpinBox *control, const QString &name, const Texts &texts, Store storeMode)
+void UstawBinder::bindNumber(QSpinBox *control, const IntKey &key, const Texts &texts, Store storeMode)
 {
-    add({name, Kind::Integer, texts, [control] { return QString::number(control->value()); },
-         [control](const QString &value) { control->setValue(value.toInt()); }});
+    add({key.key(), texts, [this, key] { return QString::number(m_settings.get(key)); },
+         [control](const QString &value) { control->setValue(value.toInt()); },
+         [this, key, control] { m_settings.set(key, control->value()); }, true});
     if (storeMode == Store::OnChange)
-        connect(control, &QSpinBox::valueChanged, this, [this, name] { storeOnChange(name); });
+        connect(control, &QSpinBox::valueChanged, this, [this, key] { storeOnChange(key.key()); });
 }
 
 void UstawBinder::add(Binding binding)
@@ -61,8 +70,21 @@ void UstawBinder::add(Binding binding)
 
 void UstawBinder::storeOnChange(const QString &name)
 {
-    if (!m_loading)
+    if (!m_showing)
         ustaw(name, 1);
+}
+
+void UstawBinder::followChange(const QString &name)
+{
+    if (m_storing)
+        return;
+    for (const Binding &binding : m_bindings) {
+        if (binding.name != name)
+            continue;
+        const bool wasShowing = std::exchange(m_showing, true);
+        binding.show(binding.read());
+        m_showing = wasShowing;
+    }
 }
 
 bool UstawBinder::ustaw(const QString &name, int mode)
@@ -70,13 +92,10 @@ bool UstawBinder::ustaw(const QString &name, int mode)
     for (const Binding &binding : m_bindings) {
         if (binding.name != name)
             continue;
-        if (mode == 0) {
-            const bool wasLoading = std::exchange(m_loading, true);
+        if (mode == 0)
             load(binding);
-            m_loading = wasLoading;
-        } else {
+        else
             store(binding);
-        }
         return true;
     }
     return false;
@@ -85,39 +104,38 @@ bool UstawBinder::ustaw(const QString &name, int mode)
 void UstawBinder::loadAll()
 {
     for (const Binding &binding : m_bindings)
-        ustaw(binding.name, 0);
+        load(binding);
 }
 
 void UstawBinder::load(const Binding &binding)
 {
-    const QString stored = m_settings.rawValue(binding.name);
+    // Loading reads the store itself, whatever was read before.
+    m_settings.forget(binding.name);
+    QString stored = m_settings.store().rawValue(binding.name);
     bool present = !stored.isEmpty();
-    if (present && binding.kind == Kind::Integer)
+    if (present && binding.integer)
         stored.trimmed().toInt(&present);
-    if (!present) {
+    if (!present)
         logInfo("Tworzę klucz %s", binding.texts.subject);
-        if (binding.kind == Kind::Integer)
-            m_settings.writeInteger(binding.name, binding.get().toInt());
-        else
-            m_settings.writeString(binding.name, binding.get());
+    const QString value = binding.read();
+    const bool wasShowing = std::exchange(m_showing, true);
+    binding.show(value);
+    m_showing = wasShowing;
+    if (!present || binding.texts.loadFormat.isEmpty())
         return;
-    }
-    binding.set(binding.kind == Kind::Integer ? stored.trimmed() : stored);
-    if (binding.texts.loadFormat.isEmpty())
-        return;
-    if (binding.kind == Kind::Integer)
-        logInfo(binding.texts.loadFormat.constData(), unsigned(stored.trimmed().toInt()));
+    if (binding.integer)
+        logInfo(binding.texts.loadFormat.constData(), unsigned(value.toInt()));
     else if (binding.texts.secret)
         logInfo(binding.texts.loadFormat.constData(), "********");
     else
-        logInfo(binding.texts.loadFormat.constData(), stored);
+        logInfo(binding.texts.loadFormat.constData(), value);
 }
 
 void UstawBinder::store(const Binding &binding)
 {
-    logInfo("Aktualizuję klucz %s", binding.texts.subject);
-    if (binding.kind == Kind::Integer)
-        m_settings.writeInteger(binding.name, binding.get().toInt());
-    else
-        m_settings.writeString(binding.name, binding.get());
+    if (!binding.texts.subject.isEmpty())
+        logInfo("Aktualizuję klucz %s", binding.texts.subject);
+    const bool wasStoring = std::exchange(m_storing, true);
+    binding.write();
+    m_storing = wasStoring;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/SettingKey.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -11,62 +13,72 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
-class RegistryToolbox;
+class Settings;
 
-// The load-and-store pattern of the settings page: each control is bound to one
-// stored value. Mode 0 loads the value into the control, or, when it is missing
-// (a text: empty), stores the control's state, which is the default. Mode 1 stores
-// the control's state. Bound controls store themselves when they change.
+// The log texts of a binding: "Tworzę klucz " / "Aktualizuję klucz " + subject,
+// and the line written on loading (printf-style, %u for numbers, %s for texts).
+struct UstawBinderTexts
+{
+    QString subject;
+    QByteArray loadFormat;
+    // The loaded value is not written to the log (passwords).
+    bool secret = false;
+};
+
+// How a text is kept: stored(text) on the way in, shown(stored) on the way out.
+struct UstawBinderTransform
+{
+    std::function<QString(const QString &)> stored;
+    std::function<QString(const QString &)> shown;
+};
+
+// The one way a control shows and edits a setting: each control is bound to one
+// typed value. Mode 0 loads the value into the control (a missing one takes its
+// default, which is written back: "Tworzę klucz ..."); mode 1 stores the control's
+// state ("Aktualizuję klucz ..."). Bound controls store themselves when they
+// change, or when asked (the connection fields: on Enter and on connect), and
+// follow the value when it is changed elsewhere.
 class UstawBinder : public QObject
 {
     Q_OBJECT
 public:
-    // The log texts: "Tworzę klucz " / "Aktualizuję klucz " + subject, and the
-    // line written on loading (printf-style, %u for numbers, %s for texts).
-    struct Texts
-    {
-        QString subject;
-        QByteArray loadFormat;
-        // The loaded value is not written to the log (passwords).
-        bool secret = false;
-    };
-    // How a text is kept: stored(text) on the way in, shown(stored) on the way out.
-    struct Transform
-    {
-        std::function<QString(const QString &)> stored;
-        std::function<QString(const QString &)> shown;
-    };
+    using Texts = UstawBinderTexts;
+    using Transform = UstawBinderTransform;
     enum class Store { OnChange, OnRequest };
 
-    explicit UstawBinder(RegistryToolbox &settings, QObject *parent = nullptr);
+    explicit UstawBinder(Settings &settings, QObject *parent = nullptr);
 
-    void bindCheck(QCheckBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
-    void bindText(QLineEdit *control, const QString &name, const Texts &texts, Store store = Store::OnChange,
-                  const Transform &transform = {});
-    void bindIndex(QComboBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
-    void bindNumber(QSpinBox *control, const QString &name, const Texts &texts, Store store = Store::OnChange);
+    void bindCheck(QCheckBox *control, const BoolKey &key, const Texts &texts = {}, Store store = Store::OnChange);
+    // `fallback`, when given, is the text's default instead of the key's (a file beside the program).
+    void bindText(QLineEdit *control, const TextKey &key, const Texts &texts = {}, Store store = Store::OnChange,
+                  const Transform &transform = {}, const QString &fallback = QString());
+    void bindIndex(QComboBox *control, const IntKey &key, const Texts &texts = {}, Store store = Store::OnChange);
+    void bindNumber(QSpinBox *control, const IntKey &key, const Texts &texts = {}, Store store = Store::OnChange);
 
     // Mode 0 loads, mode 1 stores. Returns false for a name that is not bound.
     bool ustaw(const QString &name, int mode);
     void loadAll();
-    bool isLoading() const { return m_loading; }
 
 private:
-    enum class Kind { Integer, Text };
     struct Binding
     {
         QString name;
-        Kind kind;
         Texts texts;
-        std::function<QString()> get;
-        std::function<void(const QString &)> set;
+        // Reads the setting (its default when missing) as text, shows it, and takes the control's state.
+        std::function<QString()> read;
+        std::function<void(const QString &)> show;
+        std::function<void()> write;
+        bool integer = false;
     };
     void add(Binding binding);
     void storeOnChange(const QString &name);
+    void followChange(const QString &name);
     void load(const Binding &binding);
     void store(const Binding &binding);
 
-    RegistryToolbox &m_settings;
+    Settings &m_settings;
     std::vector<Binding> m_bindings;
-    bool m_loading = false;
+    // While a control is being set from the store, its change is not stored back.
+    bool m_showing = false;
+    bool m_storing = false;
 };

@@ -1,0 +1,77 @@
+#include "TrayIcon.h"
+
+#include "widgets/Pictures.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+QString okno(const char *text)
+{
+    return QCoreApplication::translate("TOkno", text);
+}
+
+Pictures::Tray pictureOf(LinkIndicators::TrayImage image)
+{
+    switch (image) {
+    case LinkIndicators::TrayImage::Disconnected: return Pictures::Tray::Disconnected;
+    case LinkIndicators::TrayImage::Ringing: return Pictures::Tray::Ringing;
+    case LinkIndicators::TrayImage::ExchangeLinkLost: return Pictures::Tray::ExchangeLinkLost;
+    case LinkIndicators::TrayImage::Normal: break;
+    }
+    return Pictures::Tray::Normal;
+}
+
+Pictures::Tray pictureOf(CallEvents::TrayImage image)
+{
+    switch (image) {
+    case CallEvents::TrayImage::Event: return Pictures::Tray::Ringing;
+    case CallEvents::TrayImage::ServerLost: return Pictures::Tray::ExchangeLinkLost;
+    case CallEvents::TrayImage::Normal:
+    case CallEvents::TrayImage::Application: break;
+    }
+    return Pictures::Tray::Normal;
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(QObject *parent)
+    : QObject(parent)
+    , m_tray(new QSystemTrayIcon(Pictures::applicationIcon(), this))
+{
+    m_tray->setToolTip(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")));
+    // Owned here: QSystemTrayIcon does not take its menu.
+    auto *menu = new QMenu;
+    connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
+    menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), this, &TrayIcon::windowToggleRequested);
+    menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ustaw status")), this, &TrayIcon::descriptionRequested);
+    menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Książka telefoniczna")), this, &TrayIcon::phoneBookRequested);
+    menu->addSeparator();
+    menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Zamknij")), this, &TrayIcon::closeRequested);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            emit windowToggleRequested();
+    });
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray->show();
+}
+
+TrayIcon::~TrayIcon() = default;
+
+void TrayIcon::show(LinkIndicators::TrayImage image)
+{
+    m_tray->setIcon(Pictures::trayIcon(pictureOf(image)));
+}
+
+void TrayIcon::show(CallEvents::TrayImage image)
+{
+    m_tray->setIcon(Pictures::trayIcon(pictureOf(image)));
+}
+
+void TrayIcon::hide()
+{
+    m_tray->hide();
+}

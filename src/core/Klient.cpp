@@ -1,0 +1,133 @@
+#include "Klient.h"
+
+#include "consoles/UsersDirectory.h"
+#include "contacts/ContactActions.h"
+#include "contacts/ContactBases.h"
+#include "contacts/NumberNames.h"
+#include "db/DbReconnectGate.h"
+#include "foundation/CallMode.h"
+#include "foundation/ClientKeys.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
+#include "foundation/RegistryToolbox.h"
+#include "foundation/Settings.h"
+#include "link/CtiLink.h"
+#include "link/LoginSession.h"
+#include "link/OwnPhonesModel.h"
+#include "link/PasswordCipher.h"
+#include "link/UdpChannel.h"
+#include "notify/CallerIdentifier.h"
+#include "telephony/CallControl.h"
+#include "telephony/CallEvents.h"
+
+#include <QDateTime>
+
+Klient::Klient(QObject *parent)
+    : QObject(parent)
+    , m_registry(std::make_unique<RegistryToolbox>())
+    , m_settings(std::make_unique<Settings>(*m_registry))
+    , m_infoTree(std::make_unique<InfoTree>())
+    , m_callMode(std::make_unique<CallMode>())
+    , m_link(std::make_unique<CtiLink>(*m_infoTree))
+    , m_ownPhones(std::make_unique<OwnPhonesModel>())
+    , m_udp(std::make_unique<UdpChannel>(*m_link, *m_infoTree))
+    , m_session(std::make_unique<LoginSession>(*m_link, *m_settings, *m_infoTree, *m_udp, *m_ownPhones))
+    , m_usersDirectory(std::make_unique<UsersDirectory>(m_users, *m_link))
+    , m_contacts(std::make_unique<ContactBases>())
+    , m_contactActions(std::make_unique<ContactActions>(DatabaseAddress()))
+    , m_numberNames(std::make_unique<NumberNames>(*m_contacts, *m_usersDirectory))
+    , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, *m_infoTree, *m_ownPhones, m_users, *m_settings,
+                                           *m_callMode))
+    , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones, *m_callMode))
+    , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames,
+                                                      m_calls->table()))
+{
+    wireLogin();
+    wireCalls();
+    wireIdentification();
+}
+
+Klient::~Klient() = default;
+
+void Klient::applyConnectionSettings()
+{
+    m_link->setServerAddress(m_settings->get(Keys::Serwer));
+    m_link->setServerPort(m_settings->get(Keys::PortTcp).toInt());
+    m_link->setCredentials(m_settings->get(Keys::LoginDB), storedPassword());
+    m_link->setVendorDomain(m_settings->get(Keys::VendorDomain));
+}
+
+QString Klient::storedPassword()
+{
+    return PasswordCipher::decipher(m_settings->get(Keys::PassDB), m_session->cipherKey());
+}
+
+void Klient::wireLogin()
+{
+    // A connection value stored anew comes into force at once.
+    connect(m_settings.get(), &Settings::changed, this, [this](const QString &name) {
+        for (const char *key : {Keys::Serwer.name, Keys::PortTcp.name, Keys::LoginDB.name, Keys::PassDB.name,
+                                Keys::VendorDomain.name, Keys::CipherKey.name})
+            if (name == QLatin1String(key)) {
+                applyConnectionSettings();
+                return;
+            }
+    });
+    connect(m_session.get(), &LoginSession::usersReset, this, [this] { m_usersDirectory->reset(); });
+    // After the login the users and both contact bases are read, so that a
+    // ringing call is identified from memory.
+    connect(m_session.get(), &LoginSession::contactsLoadDue, this, [this] {
+        m_usersDirectory->LoadUsers();
+        m_contacts->setDatabase(m_link->database());
+        m_contactActions->setDatabase(m_link->database());
+        m_contacts->setOwner(m_link->ownUserId());
+        m_contacts->loadInBackground();
+    });
+    connect(m_session.get(), &LoginSession::dialRequested, m_callControl.get(),
+            [this](const QString &number) { m_callControl->dial(number); });
+    connect(m_link.get(), &CtiLink::soundRequested, this, &Klient::soundRequested);
+    // After a disconnect the database of the old login is not reached any more.
+    connect(m_link.get(), &CtiLink::disconnected, this, [this] {
+        m_contacts->setDatabase(DatabaseAddress());
+        m_contactActions->setDatabase(DatabaseAddress());
+    });
+    // A transaction that found no database: the notice goes to the top of the tree.
+    connect(&DbReconnectGate::instance(), &DbReconnectGate::databaseMissing, this, [this] {
+        m_infoTree->addTop(CtiLink::missingDatabaseText());
+        m_infoTree->requestShow();
+    });
+}
+
+void Klient::wireCalls()
+{
+    m_calls->setIdentification(m_identifier.get());
+    m_calls->setDialogState(m_callControl.get());
+    m_calls->setUserNames(m_numberNames.get());
+    connect(m_calls.get(), &CallEvents::soundRequested, this, &Klient::soundRequested);
+    connect(m_calls.get(), &CallEvents::userLeft, this, [this](const QString &userId) {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_usersDirectory->userLeft(userId, now.toString(QStringLiteral("yyyy-MM-dd")),
+                                   now.toString(QStringLiteral("HH:mm:ss")));
+    });
+}
+
+void Klient::wireIdentification()
+{
+    applyIdentificationSettings();
+    connect(m_settings.get(), &Settings::changed, this, [this] { applyIdentificationSettings(); });
+    // The note of an own contact is read off the ringing path and opens when it has text.
+    connect(m_identifier.get(), &CallerIdentifier::noteOnCallWanted, m_contacts.get(),
+            [this](const QString &contactId) { m_contacts->requestNote(contactId); });
+    connect(m_contacts.get(), &ContactBases::noteArrived, this, [this](const QString &contactId, const QString &note) {
+        if (note.isEmpty())
+            return;
+        logInfo("call OtworzNotatke 1");
+        emit noteRequested(contactId);
+    });
+}
+
+void Klient::applyIdentificationSettings()
+{
+    m_identifier->copyEveryClip = m_settings->get(Keys::CopyEveryClipToClipboard);
+    m_identifier->openNoteOnCall = m_settings->get(Keys::WlNot);
+}

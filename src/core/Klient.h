@@ -1,0 +1,93 @@
+#pragma once
+
+#include "foundation/SoundEvent.h"
+
+#include "db/S_USER.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CallControl;
+class ContactActions;
+class CallEvents;
+class CallMode;
+class CallerIdentifier;
+class ContactBases;
+class CtiLink;
+class InfoTree;
+class LoginSession;
+class NumberNames;
+class OwnPhonesModel;
+class RegistryToolbox;
+class Settings;
+class UdpChannel;
+class UsersDirectory;
+
+// The client without its windows: every part that talks to the CTI server and
+// the database, built once in the order of its dependencies and wired together.
+// The main window shows it and drives it; tests and benchmarks build it as it is.
+// A feature module takes what it needs from here, registers its own command
+// handlers on the protocol and the UDP channel, and subscribes to the typed events.
+class Klient : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Klient(QObject *parent = nullptr);
+    ~Klient() override;
+
+    RegistryToolbox &registry() { return *m_registry; }
+    Settings &settings() { return *m_settings; }
+    InfoTree &infoTree() { return *m_infoTree; }
+    CallMode &callMode() { return *m_callMode; }
+    CtiLink &link() { return *m_link; }
+    UdpChannel &udp() { return *m_udp; }
+    OwnPhonesModel &ownPhones() { return *m_ownPhones; }
+    LoginSession &session() { return *m_session; }
+    std::vector<S_USER> &users() { return m_users; }
+    UsersDirectory &usersDirectory() { return *m_usersDirectory; }
+    CallEvents &calls() { return *m_calls; }
+    CallControl &callControl() { return *m_callControl; }
+    ContactBases &contacts() { return *m_contacts; }
+    // What the contact tabs and forms do to a base, on the database of the current login.
+    ContactActions &contactActions() { return *m_contactActions; }
+    NumberNames &numberNames() { return *m_numberNames; }
+    CallerIdentifier &identifier() { return *m_identifier; }
+
+    // The connection's settings put into force: server, port, login, password,
+    // the vendor's domain.
+    void applyConnectionSettings();
+    // The stored password, deciphered with the cipher key.
+    QString storedPassword();
+
+signals:
+    // A sound event of the link or the calls.
+    void soundRequested(SoundEvent event);
+    // An own contact's note is to be opened.
+    void noteRequested(const QString &contactId);
+
+private:
+    void wireLogin();
+    void wireCalls();
+    void wireIdentification();
+    void applyIdentificationSettings();
+
+    std::unique_ptr<RegistryToolbox> m_registry;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<InfoTree> m_infoTree;
+    std::unique_ptr<CallMode> m_callMode;
+    std::unique_ptr<CtiLink> m_link;
+    std::unique_ptr<OwnPhonesModel> m_ownPhones;
+    std::unique_ptr<UdpChannel> m_udp;
+    std::unique_ptr<LoginSession> m_session;
+    std::vector<S_USER> m_users;
+    std::unique_ptr<UsersDirectory> m_usersDirectory;
+    std::unique_ptr<ContactBases> m_contacts;
+    std::unique_ptr<ContactActions> m_contactActions;
+    std::unique_ptr<NumberNames> m_numberNames;
+    std::unique_ptr<CallEvents> m_calls;
+    std::unique_ptr<CallControl> m_callControl;
+    std::unique_ptr<CallerIdentifier> m_identifier;
+};

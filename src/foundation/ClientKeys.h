@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SettingKey.h"
+
+// Every value of the client's key (\software\Quorix\CTI\Klient) that the program
+// reads, named once with its default. docs/settings.md describes each of them.
+namespace Keys {
+
+// The connection and the account.
+inline constexpr TextKey Serwer{"Serwer", "192.168.1.1"};
+inline constexpr TextKey PortTcp{"port_tcp", "1000"};
+inline constexpr TextKey LoginDB{"LoginDB", ""};
+inline constexpr TextKey PassDB{"PassDB", ""};
+inline constexpr TextKey CipherKey{"CipherKey", "Ostrel-CTI/Quorix#Rijndael256-k1"};
+inline constexpr TextKey VendorDomain{"VendorDomain", ".quorix.pl"};
+inline constexpr TextKey DefaultPhoneNumber{"DefaultPhoneNumber", ""};
+inline constexpr TextKey OpisKlienta{"OpisKlienta", ""};
+inline constexpr BoolKey JestOpis{"JestOpis", false};
+
+// The log and the window.
+inline constexpr BoolKey WlacLogz{"WlacLogz", false};
+inline constexpr BoolKey WlaczLog{"WlaczLog", false};
+inline constexpr BoolKey WlaczLogUDP{"WlaczLogUDP", false};
+inline constexpr BoolKey PotwWyl{"PotwWyl", false};
+// 0 Polish, 1 English, 2 Russian; without a value the locale decides.
+inline constexpr IntKey Language{"language", 1};
+inline constexpr BoolKey Skora{"Skora", true};
+
+// What an incoming or outgoing call does with the window.
+inline constexpr BoolKey PowiadZdarz{"PowiadZdarz", true};
+inline constexpr BoolKey ShowAtOutgoing{"ShowAtOutgoing", false};
+inline constexpr BoolKey NaWierzchu{"NaWierzchu", false};
+inline constexpr BoolKey PodnSluchChBox{"PodnSluchChBox", false};
+inline constexpr BoolKey ShowPhoneBook{"ShowPhoneBook", false};
+
+// The pager and caller identification.
+inline constexpr BoolKey TrayMessagesChBox{"TrayMessagesChBox", false};
+inline constexpr BoolKey HideTrayAtUnanswered{"HideTrayAtUnanswered", false};
+inline constexpr IntKey TrayHideTime{"TrayHideTime", 5000};
+inline constexpr IntKey TrayPagerPosTop{"TrayPagerPosTop", 0};
+inline constexpr IntKey TrayPagerPosLeft{"TrayPagerPosLeft", 0};
+inline constexpr BoolKey CopyEveryClipToClipboard{"CopyEveryClipToClipboard", false};
+inline constexpr BoolKey WlNot{"WlNot", false};
+
+// The phone book.
+inline constexpr BoolKey Ukrywaj{"Ukrywaj", true};
+inline constexpr IntKey CzasWyswietlaniaKsiazki{"CzasWyswietlaniaKsiazki", 15};
+inline constexpr IntKey PhoneBookPage{"PhoneBookPage", 0};
+
+// The dialling and installer windows' places (their defaults depend on the screen).
+inline constexpr IntKey WybieranieNumeruPositionLeft{"WybieranieNumeruPositionLeft", 0};
+inline constexpr IntKey WybieranieNumeruPositionTop{"WybieranieNumeruPositionTop", 0};
+inline constexpr BoolKey SwInst{"sw_inst", false};
+inline constexpr IntKey InstPosTop{"InstPosTop", 0};
+inline constexpr IntKey InstPosLeft{"InstPosLeft", 0};
+
+// The six sounds: Dz1 ... Dz6 switch them, Sciezka1 ... Sciezka6 name their files.
+inline constexpr BoolKey Dz[6] = {{"Dz1", false}, {"Dz2", false}, {"Dz3", true},
+                                  {"Dz4", true},  {"Dz5", true},  {"Dz6", true}};
+inline constexpr TextKey Sciezka[6] = {{"Sciezka1", ""}, {"Sciezka2", ""}, {"Sciezka3", ""},
+                                       {"Sciezka4", ""}, {"Sciezka5", ""}, {"Sciezka6", ""}};
+
+} // namespace Keys
