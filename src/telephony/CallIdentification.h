@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class CallInfo;
+struct CallInfo;
 
 // Who is calling: fills the call information of a number. `newCall` is the call
 // events' new-call flag, cleared by the identifier when it has used it; `direction`

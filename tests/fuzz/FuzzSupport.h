@@ -3,7 +3,10 @@
 // What every fuzz target sets up once in LLVMFuzzerInitialize, and the check
 // that turns a broken rule into a crash libFuzzer records.
 
+#include "foundation/CallMode.h"
 #include "foundation/DiagnosticLog.h"
+#include "foundation/RegistryToolbox.h"
+#include "foundation/Settings.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -128,6 +131,21 @@ inline bool logLinesWellFormed()
         if (line.size() > kLongest || line.contains(QChar::ReplacementCharacter))
             return false;
     return true;
+}
+
+// The client's settings and call mode for the whole run: read once, so an input
+// costs no settings file.
+inline Settings &clientSettings()
+{
+    static RegistryToolbox *store = new RegistryToolbox;
+    static Settings *settings = new Settings(*store);
+    return *settings;
+}
+
+inline CallMode &callMode()
+{
+    static CallMode *mode = new CallMode;
+    return *mode;
 }
 
 } // namespace fuzz

@@ -125,21 +125,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     users[0].userId = QStringLiteral("0");
     users[1].userId = QStringLiteral("5");
     users[2].userId = QStringLiteral("7");
-    CallEvents calls(link, udp, tree, phones, users);
+    CallEvents calls(link, udp, tree, phones, users, fuzz::clientSettings(), fuzz::callMode());
 
-    // The hooks see only fields that passed the handlers' length checks.
-    calls.hooks.consoleInternalCall = [](const QString &a, const QString &b, const QString &referrer) {
+    // The subscribers see only fields that passed the handlers' length checks.
+    QObject::connect(&calls, &CallEvents::internalCallOffered, [](const QString &a, const QString &b, const QString &referrer) {
         FUZZ_CHECK(a.size() <= 21 && b.size() <= 20 && referrer.size() <= 20);
         FUZZ_CHECK(noSeparators(a) && noSeparators(b) && !referrer.contains(u'\r'));
-    };
-    calls.hooks.consoleExternalCall = [](const QString &line, const QString &a, const QString &b,
-                                         const QString &referrer) {
+    });
+    QObject::connect(&calls, &CallEvents::externalCallOffered, [](const QString &line, const QString &a, const QString &b,
+                                                                  const QString &referrer) {
         FUZZ_CHECK(line.size() <= 20 && a.size() <= 29 && b.size() <= 29 && referrer.size() <= 29);
         FUZZ_CHECK(noSeparators(line) && noSeparators(a) && noSeparators(b) && !referrer.contains(u'\r'));
-    };
-    calls.hooks.consoleConversationStart = [](const QString &number) {
+    });
+    QObject::connect(&calls, &CallEvents::conversationStarted, [](const QString &number) {
         FUZZ_CHECK(number.size() < 7 && noSeparators(number));
-    };
+    });
 
     CtiProtocol &protocol = link.protocol();
     protocol.setHandler(CommandCode::LP, [](CtiCommand &command) {

@@ -134,14 +134,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     users[1].userId = QStringLiteral("5");
     users[2].userId = QStringLiteral("7");
     {
-        CallEvents calls(link, udp, c.tree, phones, users);
-        calls.hooks.consolePhoneState = [](const QString &number, int state) {
-            FUZZ_CHECK(number.size() <= PhoneStateTable::kNumberLength && !number.contains(u'&'));
-            FUZZ_CHECK(state >= PhoneStateTable::OnHook && state <= PhoneStateTable::Ringing);
-        };
-        calls.hooks.consoleLineState = [](const QString &line, const QString &state) {
+        CallEvents calls(link, udp, c.tree, phones, users, fuzz::clientSettings(), fuzz::callMode());
+        QObject::connect(&calls, &CallEvents::telephoneStateChanged,
+                         [](const QString &number, CallEvents::PhoneState state) {
+                             FUZZ_CHECK(number.size() <= PhoneStateTable::kNumberLength && !number.contains(u'&'));
+                             FUZZ_CHECK(state == CallEvents::PhoneState::OnHook ||
+                                        state == CallEvents::PhoneState::Ringing ||
+                                        state == CallEvents::PhoneState::OffHook);
+                         });
+        QObject::connect(&calls, &CallEvents::lineStateChanged, [](const QString &line, const QString &state) {
             FUZZ_CHECK(line.size() <= 4 && state.size() <= 3 && !line.contains(u'&') && !state.contains(u'\r'));
-        };
+        });
         int changed = 0;
         int cleared = 0;
         QObject::connect(&udp, &UdpChannel::sharedContactsChanged, [&changed] { ++changed; });

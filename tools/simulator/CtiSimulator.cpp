@@ -55,7 +55,7 @@ bool CtiSimulator::start()
     log(QStringLiteral("serwer CTI na %1:%2, baza %3")
             .arg(m_config.listenAddress.toString())
             .arg(m_server.serverPort())
-            .arg(SessionDB::databaseName(m_config.dbHost, m_config.dbPath)));
+            .arg(SessionDB::databaseName(m_config.database.host, m_config.database.path)));
     return true;
 }
 
@@ -67,7 +67,7 @@ void CtiSimulator::log(const QString &line)
 
 void CtiSimulator::loadTelephones()
 {
-    SessionDB db(m_config.dbHost, m_config.dbPath, m_config.dbUser, m_config.dbPassword);
+    SessionDB db(m_config.database);
     QueryResult rows;
     db.SetListView(&rows);
     if (db.ExecSQL(QStringLiteral("SELECT sUserPhone, nUserID FROM UserPhones")) != 0) {
@@ -152,7 +152,7 @@ void CtiSimulator::login(SimSession *session, const QList<QByteArray> &fields)
         session->send("ERROR&2\r\n");
         return;
     }
-    SessionDB db(m_config.dbHost, m_config.dbPath, m_config.dbUser, m_config.dbPassword);
+    SessionDB db(m_config.database);
     QStringList row;
     db.SetStringList(&row);
     const int status =
@@ -196,9 +196,9 @@ QByteArray CtiSimulator::loginReply(SimSession *session) const
 {
     const QByteArray key = m_config.cipherKey;
     auto flag = [](bool on) { return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0"); };
-    return "!LP&" + PasswordCipher::encipher(m_config.dbUser, key).toLatin1() + '&' +
-           PasswordCipher::encipher(m_config.dbPassword, key).toLatin1() + '&' + wire(m_config.dbPath) + '&' +
-           wire(m_config.dbHost) + '&' + wire(session->userId) + '&' + wire(m_config.udpAddress) + '&' +
+    return "!LP&" + PasswordCipher::encipher(m_config.database.user, key).toLatin1() + '&' +
+           PasswordCipher::encipher(m_config.database.password, key).toLatin1() + '&' + wire(m_config.database.path) + '&' +
+           wire(m_config.database.host) + '&' + wire(session->userId) + '&' + wire(m_config.udpAddress) + '&' +
            QByteArray::number(session->udpPort) + '&' + flag(m_config.recordingService) + '&' +
            flag(m_config.smsService) + '&' + flag(m_config.voiceMailService) + "&\r\n";
 }
@@ -261,7 +261,7 @@ void CtiSimulator::writeHistory(bool incoming, const QString &number, const QStr
                                 int lengthSeconds)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    SessionDB db(m_config.dbHost, m_config.dbPath, m_config.dbUser, m_config.dbPassword);
+    SessionDB db(m_config.database);
     const QString table = incoming ? QStringLiteral("TalksIncoming") : QStringLiteral("TalksOutgoing");
     const int status = db.ExecSQL(
         QStringLiteral("INSERT INTO %1 (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) "

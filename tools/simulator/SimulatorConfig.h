@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DatabaseAddress.h"
+
 #include "link/PasswordCipher.h"
 
 #include <QByteArray>
@@ -13,10 +15,7 @@ struct SimulatorConfig
     quint16 port = 1000;
     // The installation database, as the simulator opens it and as the login reply
     // hands it to the clients ("0" host: a local file).
-    QString dbHost = QStringLiteral("0");
-    QString dbPath;
-    QString dbUser = QStringLiteral("SYSDBA");
-    QString dbPassword = QStringLiteral("masterkey");
+    DatabaseAddress database{QStringLiteral("0"), QString(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey")};
     // The UDP side channel: the server's address and the first port handed out
     // (each session gets its own port, so several clients can share a machine).
     QString udpAddress = QStringLiteral("127.0.0.2");

@@ -75,10 +75,10 @@ int main(int argc, char *argv[])
     SimulatorConfig config;
     config.listenAddress = QHostAddress(parser.value(listen));
     config.port = quint16(parser.value(port).toUInt());
-    config.dbPath = parser.value(db);
-    config.dbHost = parser.value(dbHost);
-    config.dbUser = parser.value(dbUser);
-    config.dbPassword = parser.value(dbPassword);
+    config.database.path = parser.value(db);
+    config.database.host = parser.value(dbHost);
+    config.database.user = parser.value(dbUser);
+    config.database.password = parser.value(dbPassword);
     config.udpAddress = parser.value(udpAddress);
     config.udpBasePort = quint16(parser.value(udpPort).toUInt());
     config.exchangeType = parser.value(exchangeType).toInt();
