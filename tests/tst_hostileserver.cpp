@@ -14,6 +14,7 @@
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
+#include "consoles/UsersDirectory.h"
 #include "core/Klient.h"
 #include "telephony/CallEvents.h"
 #include "support/FirebirdFixture.h"
@@ -160,7 +161,8 @@ void tst_HostileServer::sendDatagram(const QByteArray &bytes)
 void tst_HostileServer::negativePresenceStateIsRefused()
 {
     login();
-    // The users of the login (the directory read them): 1 and 2 among them.
+    // The users of the login (the directory reads them in the background): 1 and 2 among them.
+    QTRY_VERIFY(m_klient->usersDirectory().usersLoaded());
     std::vector<S_USER> &users = m_klient->users();
     const auto anna = std::find_if(users.begin(), users.end(), [](const S_USER &u) { return u.userId == u'2'; });
     QVERIFY(anna != users.end());

@@ -1,8 +1,13 @@
 // The phone book: its rows, filter and sort, and the window.
 
+#include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
+#include "contacts/ContactBases.h"
 #include "contacts/PhoneBook.h"
 #include "contacts/TfrmPhoneBook.h"
+
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -84,17 +89,22 @@ void tst_PhoneBook::usersPage()
 
 void tst_PhoneBook::windowDialsAndHidesItself()
 {
-    ContactBase central(QStringLiteral("0"));
-    TfrmPhoneBook book(m_base, central);
-    book.userPhones = [] {
-        return std::vector<PhoneBook::UserPhone>{{QStringLiteral("1"), QStringLiteral("Kowalski"),
-                                                  QStringLiteral("Jan"), QStringLiteral("101")}};
-    };
-    int loads = 0;
-    book.loadBase = [&](ContactBase &base) {
-        ++loads;
-        base.setLoaded(true);
-    };
+    ContactBases bases;
+    bases.own().reset(m_base.contacts(), {});
+    bases.own().setLoaded(true);
+    InfoTree tree;
+    CtiLink link(tree);
+    std::vector<S_USER> records;
+    UsersDirectory users(records, link);
+    S_USER jan;
+    jan.userId = QStringLiteral("1");
+    jan.userName = QStringLiteral("Kowalski");
+    jan.userLastName = QStringLiteral("Jan");
+    users.take({jan}, {{QStringLiteral("1"), QStringLiteral("101"), QString()}});
+    // Without a login the central base cannot be read: the page tries once.
+    QSignalSpy failedLoads(&bases, &ContactBases::loadFailed);
+
+    TfrmPhoneBook book(bases, users);
     book.setPage(TfrmPhoneBook::OwnBase);
     QCOMPARE(book.list()->rowCount(), 3);
     QCOMPARE(book.list()->columnWidth(PhoneBook::Company), 70);
@@ -102,7 +112,18 @@ void tst_PhoneBook::windowDialsAndHidesItself()
     QCOMPARE(book.list()->rowCount(), 1);
     QCOMPARE(book.list()->columnWidth(PhoneBook::Company), 0);
     book.setPage(TfrmPhoneBook::CentralBase);
-    QCOMPARE(loads, 1);
+    QCOMPARE(failedLoads.count(), 1);
+    QCOMPARE(book.list()->rowCount(), 0);
+
+    // A base read again refreshes the page showing it.
+    bases.own().reset({m_base.contacts().front()}, {});
+    bases.own().setLoaded(true);
+    book.setPage(TfrmPhoneBook::OwnBase);
+    QCOMPARE(book.list()->rowCount(), 2);
+    bases.own().reset(m_base.contacts(), {});
+    bases.own().setLoaded(true);
+    bases.notifyChanged(&bases.own());
+    QCOMPARE(book.list()->rowCount(), 3);
 
     book.setPage(TfrmPhoneBook::OwnBase);
     book.filter()->setText(QStringLiteral("mazur"));

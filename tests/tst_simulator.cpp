@@ -1,6 +1,7 @@
 // The simulator and the client together on 127.0.0.1 with an embedded
 // database: the login road, presence, calls and messages end to end.
 
+#include "consoles/UsersDirectory.h"
 #include "CtiSimulator.h"
 #include "SimSession.h"
 
@@ -261,7 +262,8 @@ void tst_Simulator::incomingCallReachesTheCallPanel()
 {
     auto jan = connectClient(QStringLiteral("jan"));
     std::vector<S_USER> users;
-    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users, *jan->values, jan->mode);
+    UsersDirectory directory(users, *jan->link);
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, directory, *jan->values, jan->mode);
     QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
     QTRY_COMPARE(jan->link->exchangeType(), 0); // LC arrived over UDP
 
@@ -285,7 +287,8 @@ void tst_Simulator::dialledCallWaitsForTheHandset()
 {
     auto jan = connectClient(QStringLiteral("jan"));
     std::vector<S_USER> users;
-    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, users, *jan->values, jan->mode);
+    UsersDirectory directory(users, *jan->link);
+    CallEvents calls(*jan->link, *jan->udp, jan->tree, *jan->phones, directory, *jan->values, jan->mode);
     CallControl control(*jan->link, calls, *jan->phones, jan->mode);
     auto anna = connectClient(QStringLiteral("anna"));
     QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);

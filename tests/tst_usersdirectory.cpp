@@ -16,6 +16,7 @@
 #include "telephony/PhoneStateTable.h"
 
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +36,8 @@ private slots:
     void ownerOfANumber_data();
     void ownerOfANumber();
     void colleagueIsIdentifiedWithPresence();
+    void presenceDuringABackgroundReadIsKept();
+    void readOfAnEarlierLoginIsNotTaken();
 
 private:
     void connectLink();
@@ -213,6 +216,54 @@ void tst_UsersDirectory::colleagueIsIdentifiedWithPresence()
     m_directory->userLeft(QStringLiteral("3"), QStringLiteral("2026-11-25"), QStringLiteral("08:00:00"));
     identifier.identify(info, QStringLiteral("103"), QStringLiteral("101"), QString(), newCall, 0);
     QCOMPARE(info[CallInfo::SecondDescription], QStringLiteral("OFFLINE od 08:00:00"));
+}
+
+void tst_UsersDirectory::presenceDuringABackgroundReadIsKept()
+{
+    connectLink();
+    QSignalSpy loaded(m_directory.get(), &UsersDirectory::loaded);
+    m_directory->loadInBackground();
+    QVERIFY(m_directory->isLoading());
+    QVERIFY(m_records.empty());
+    // The server tells presence before the read is over: Anna, and somebody the
+    // installation does not know.
+    S_USER *anna = m_directory->userForEvent(QStringLiteral("2"));
+    QVERIFY(anna);
+    anna->onlineText = QStringLiteral("ONLINE");
+    anna->presenceText = QStringLiteral("OBECNY");
+    S_USER *stranger = m_directory->userForEvent(QStringLiteral("77"));
+    QVERIFY(stranger);
+    stranger->onlineText = QStringLiteral("ONLINE");
+
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(m_directory->usersLoaded());
+    QCOMPARE(m_records.size(), size_t(8));
+    const S_USER *read = m_directory->user(QStringLiteral("2"));
+    QVERIFY(read);
+    QCOMPARE(read->userName, QStringLiteral("Nowak"));
+    QCOMPARE(read->onlineText, QStringLiteral("ONLINE"));
+    QCOMPARE(read->presenceText, QStringLiteral("OBECNY"));
+    QVERIFY(!m_directory->user(QStringLiteral("77")));
+    QCOMPARE(m_directory->userNameOfNumber(QStringLiteral("102")), QStringLiteral("Nowak Anna"));
+    // With the users read, an unknown user gets no record.
+    QVERIFY(!m_directory->userForEvent(QStringLiteral("77")));
+}
+
+void tst_UsersDirectory::readOfAnEarlierLoginIsNotTaken()
+{
+    connectLink();
+    QSignalSpy loaded(m_directory.get(), &UsersDirectory::loaded);
+    m_directory->loadInBackground();
+    m_directory->reset();
+    QVERIFY(!m_directory->isLoading());
+    QTest::qWait(500);
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(m_records.empty());
+    QVERIFY(!m_directory->usersLoaded());
+    // The new login reads afresh.
+    m_directory->loadInBackground();
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(m_records.size(), size_t(8));
 }
 
 QTEST_GUILESS_MAIN(tst_UsersDirectory)

@@ -394,19 +394,7 @@ void TOkno::DopiszObrazClick()
 void TOkno::Ksikatelefoniczna1Click(bool atCursor)
 {
     if (!m_phoneBook) {
-        m_phoneBook = new TfrmPhoneBook(ownBase(), centralBase(), this);
-        m_phoneBook->loadBase = [this](ContactBase &base) { m_klient->contacts().ensureLoaded(base); };
-        m_phoneBook->userPhones = [this] {
-            UsersDirectory &directory = usersDirectory();
-            directory.ensureLoaded();
-            std::vector<PhoneBook::UserPhone> phones;
-            for (const UsersDirectory::Phone &phone : directory.phones()) {
-                const S_USER *owner = directory.user(phone.userId);
-                phones.push_back({phone.userId, owner ? owner->userName : QString(),
-                                  owner ? owner->userLastName : QString(), phone.number});
-            }
-            return phones;
-        };
+        m_phoneBook = new TfrmPhoneBook(m_klient->contacts(), usersDirectory(), this);
         connect(m_phoneBook, &TfrmPhoneBook::dialRequested, this,
                 [this](const QString &number, const QString &description) {
                     callControl().dialFromList(number, description);

@@ -1,18 +1,22 @@
 #include "TfrmPhoneBook.h"
 
 #include "ContactBase.h"
+#include "ContactBases.h"
+
+#include "consoles/UsersDirectory.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-TfrmPhoneBook::TfrmPhoneBook(ContactBase &own, ContactBase &central, QWidget *parent)
+TfrmPhoneBook::TfrmPhoneBook(ContactBases &bases, UsersDirectory &users, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_own(own)
-    , m_central(central)
+    , m_bases(bases)
+    , m_users(users)
     , m_tabs(new QTabBar(this))
     , m_filter(new QLineEdit(this))
     , m_list(new QTableWidget(this))
@@ -59,6 +63,11 @@ TfrmPhoneBook::TfrmPhoneBook(ContactBase &own, ContactBase &central, QWidget *pa
                            m_list->item(row, PhoneBook::FirstName)->text() + QLatin1Char(' ') +
                                m_list->item(row, PhoneBook::Name)->text());
     });
+    connect(&m_users, &UsersDirectory::loaded, this, [this] { refillIfShowing(Users); });
+    for (auto signal : {&ContactBases::baseLoaded, &ContactBases::baseChanged})
+        connect(&m_bases, signal, this, [this](ContactBase *base) {
+            refillIfShowing(base == &m_bases.own() ? OwnBase : CentralBase);
+        });
     m_countdown->setInterval(1000);
     connect(m_countdown, &QTimer::timeout, this, [this] {
         if (--m_left <= 0) {
@@ -70,8 +79,11 @@ TfrmPhoneBook::TfrmPhoneBook(ContactBase &own, ContactBase &central, QWidget *pa
 
 void TfrmPhoneBook::setPage(int page)
 {
-    m_tabs->setCurrentIndex(page);
-    refill();
+    // A new page refills through the tab bar's change.
+    if (page == m_tabs->currentIndex())
+        refill();
+    else
+        m_tabs->setCurrentIndex(page);
 }
 
 int TfrmPhoneBook::page() const
@@ -81,13 +93,17 @@ int TfrmPhoneBook::page() const
 
 void TfrmPhoneBook::refill()
 {
+    // Reading a base or the users announces the new contents, which would refill again.
+    if (m_refilling)
+        return;
+    const QScopedValueRollback<bool> refilling(m_refilling, true);
     std::vector<S_PHONE> rows;
     if (page() == Users) {
-        rows = PhoneBook::fromUsers(userPhones ? userPhones() : std::vector<PhoneBook::UserPhone>(), m_filter->text());
+        rows = PhoneBook::fromUsers(userPhones(), m_filter->text());
     } else {
-        ContactBase &base = page() == OwnBase ? m_own : m_central;
-        if (!base.isLoaded() && loadBase)
-            loadBase(base);
+        ContactBase &base = page() == OwnBase ? m_bases.own() : m_bases.central();
+        if (!base.isLoaded() && !m_bases.isLoading())
+            m_bases.ensureLoaded(base);
         rows = PhoneBook::fromBase(base, m_filter->text());
     }
     PhoneBook::sort(rows, PhoneBook::Column(m_sortColumn), m_ascending);
@@ -100,6 +116,25 @@ void TfrmPhoneBook::refill()
     m_list->setColumnWidth(PhoneBook::Company, page() == Users ? 0 : 70);
     m_list->horizontalHeader()->setSortIndicator(m_sortColumn, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_list->setUpdatesEnabled(true);
+}
+
+std::vector<PhoneBook::UserPhone> TfrmPhoneBook::userPhones()
+{
+    m_users.ensureLoaded();
+    std::vector<PhoneBook::UserPhone> phones;
+    phones.reserve(m_users.phones().size());
+    for (const UsersDirectory::Phone &phone : m_users.phones()) {
+        const S_USER *owner = m_users.user(phone.userId);
+        phones.push_back({phone.userId, owner ? owner->userName : QString(), owner ? owner->userLastName : QString(),
+                          phone.number});
+    }
+    return phones;
+}
+
+void TfrmPhoneBook::refillIfShowing(int shownPage)
+{
+    if (page() == shownPage)
+        refill();
 }
 
 void TfrmPhoneBook::showEvent(QShowEvent *event)

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class ContactBase;
+class ContactBases;
+class UsersDirectory;
 class QLineEdit;
 class QTabBar;
 class QTableWidget;
@@ -20,12 +20,9 @@ class TfrmPhoneBook : public QWidget
 public:
     enum Page { Users = 0, OwnBase = 1, CentralBase = 2 };
 
-    TfrmPhoneBook(ContactBase &own, ContactBase &central, QWidget *parent = nullptr);
-
-    // The installation's users' telephones (loaded by the users panel).
-    std::function<std::vector<PhoneBook::UserPhone>()> userPhones;
-    // Reads a base that has not been loaded yet.
-    std::function<void(ContactBase &)> loadBase;
+    // A base not read yet is read when its page opens; the lists follow the
+    // bases and the users as they are read again.
+    TfrmPhoneBook(ContactBases &bases, UsersDirectory &users, QWidget *parent = nullptr);
 
     void setPage(int page);
     int page() const;
@@ -43,8 +40,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    ContactBase &m_own;
-    ContactBase &m_central;
+    std::vector<PhoneBook::UserPhone> userPhones();
+    void refillIfShowing(int page);
+
+    ContactBases &m_bases;
+    UsersDirectory &m_users;
     QTabBar *m_tabs;
     QLineEdit *m_filter;
     QTableWidget *m_list;
@@ -53,4 +53,5 @@ private:
     int m_left = 0;
     int m_sortColumn = PhoneBook::Name;
     bool m_ascending = true;
+    bool m_refilling = false;
 };

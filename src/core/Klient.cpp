@@ -36,7 +36,7 @@ Klient::Klient(QObject *parent)
     , m_contacts(std::make_unique<ContactBases>())
     , m_contactActions(std::make_unique<ContactActions>(DatabaseAddress()))
     , m_numberNames(std::make_unique<NumberNames>(*m_contacts, *m_usersDirectory))
-    , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, *m_infoTree, *m_ownPhones, m_users, *m_settings,
+    , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, *m_infoTree, *m_ownPhones, *m_usersDirectory, *m_settings,
                                            *m_callMode))
     , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones, *m_callMode))
     , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames,
@@ -77,7 +77,7 @@ void Klient::wireLogin()
     // After the login the users and both contact bases are read, so that a
     // ringing call is identified from memory.
     connect(m_session.get(), &LoginSession::contactsLoadDue, this, [this] {
-        m_usersDirectory->LoadUsers();
+        m_usersDirectory->loadInBackground();
         m_contacts->setDatabase(m_link->database());
         m_contactActions->setDatabase(m_link->database());
         m_contacts->setOwner(m_link->ownUserId());

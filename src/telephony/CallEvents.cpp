@@ -56,7 +56,7 @@ constexpr int kBufferLimit = 255; // the 256-byte buffers of OI and FO
 } // namespace
 
 CallEvents::CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
-                       std::vector<S_USER> &users, Settings &settings, CallMode &mode, QObject *parent)
+                       UserRecords &users, Settings &settings, CallMode &mode, QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_infoTree(infoTree)
@@ -582,10 +582,7 @@ int CallEvents::CO(const char *begin, const char *end)
 
 S_USER *CallEvents::findUser(const QString &id)
 {
-    for (S_USER &user : m_users)
-        if (user.userId == id)
-            return &user;
-    return nullptr;
+    return m_users.userForEvent(id);
 }
 
 int CallEvents::UP(const char *begin, const char *end)

@@ -3,16 +3,14 @@
 #include "AnnouncementQueue.h"
 #include "CallInfo.h"
 #include "PhoneStateTable.h"
+#include "UserRecords.h"
 
-#include "db/S_USER.h"
 #include "foundation/CallMode.h"
 #include "foundation/SoundEvent.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
-#include <vector>
 
 class CallIdentification;
 class CtiLink;
@@ -56,7 +54,7 @@ public:
     };
 
     CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
-               std::vector<S_USER> &users, Settings &settings, CallMode &mode, QObject *parent = nullptr);
+               UserRecords &users, Settings &settings, CallMode &mode, QObject *parent = nullptr);
 
     // The parts asked during a call; without them the number alone is shown, no
     // dialling window counts as open and no name is found.
@@ -166,7 +164,7 @@ private:
     CtiLink &m_link;
     InfoTree &m_infoTree;
     OwnPhonesModel &m_ownPhones;
-    std::vector<S_USER> &m_users;
+    UserRecords &m_users;
     Settings &m_settings;
     CallMode &m_mode;
     CallIdentification *m_identification = nullptr;

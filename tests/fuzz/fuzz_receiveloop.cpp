@@ -10,6 +10,7 @@
 
 #include "foundation/InfoTree.h"
 #include "db/S_USER.h"
+#include "consoles/UsersDirectory.h"
 #include "link/CtiLink.h"
 #include "link/CtiTransport.h"
 #include "link/OwnPhonesModel.h"
@@ -125,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     users[0].userId = QStringLiteral("0");
     users[1].userId = QStringLiteral("5");
     users[2].userId = QStringLiteral("7");
-    CallEvents calls(link, udp, tree, phones, users, fuzz::clientSettings(), fuzz::callMode());
+    UsersDirectory directory(users, link);
+    CallEvents calls(link, udp, tree, phones, directory, fuzz::clientSettings(), fuzz::callMode());
 
     // The subscribers see only fields that passed the handlers' length checks.
     QObject::connect(&calls, &CallEvents::internalCallOffered, [](const QString &a, const QString &b, const QString &referrer) {

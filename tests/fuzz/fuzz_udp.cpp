@@ -11,6 +11,7 @@
 
 #include "foundation/InfoTree.h"
 #include "db/S_USER.h"
+#include "consoles/UsersDirectory.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
@@ -134,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     users[1].userId = QStringLiteral("5");
     users[2].userId = QStringLiteral("7");
     {
-        CallEvents calls(link, udp, c.tree, phones, users, fuzz::clientSettings(), fuzz::callMode());
+        UsersDirectory directory(users, link);
+        CallEvents calls(link, udp, c.tree, phones, directory, fuzz::clientSettings(), fuzz::callMode());
         QObject::connect(&calls, &CallEvents::telephoneStateChanged,
                          [](const QString &number, CallEvents::PhoneState state) {
                              FUZZ_CHECK(number.size() <= PhoneStateTable::kNumberLength && !number.contains(u'&'));
