@@ -1,5 +1,6 @@
 // The diagnostic log: the switch, the 501-line list, the day files and formatting.
 
+#include "foundation/DebugLog.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/LogInfo.h"
 
@@ -24,6 +25,7 @@ private slots:
     void argumentsAreConverted();
     void longMessageIsCutAtCharacterBoundary();
     void saveWritesNewestFirst();
+    void terminalStaysQuiet();
 
 private:
     DiagnosticLog &log() { return DiagnosticLog::instance(); }
@@ -125,6 +127,25 @@ void tst_DiagnosticLog::saveWritesNewestFirst()
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].endsWith("  druga\r"));
     QVERIFY(lines[1].endsWith("  pierwsza\r"));
+}
+
+void tst_DiagnosticLog::terminalStaysQuiet()
+{
+    qunsetenv("OSTREL_DEBUG");
+    const QStringList quiet = DebugLog::setUp({QStringLiteral("ostrel"), QStringLiteral("/call=101")});
+    QCOMPARE(quiet, QStringList({QStringLiteral("ostrel"), QStringLiteral("/call=101")}));
+    QVERIFY(!ostrelDebug().isDebugEnabled());
+    // The plug-ins' notices stop here; every other message reaches Qt's handler.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^This plugin does not support")));
+    qWarning("This plugin does not support propagateSizeHints()");
+    QTest::ignoreMessage(QtWarningMsg, "The database is read-only");
+    qWarning("The database is read-only");
+
+    // The switch turns the debug lines on and is not a parameter of the program.
+    const QStringList asked = DebugLog::setUp({QStringLiteral("ostrel"), QStringLiteral("--debug")});
+    QCOMPARE(asked, QStringList({QStringLiteral("ostrel")}));
+    QVERIFY(ostrelDebug().isDebugEnabled());
+    QLoggingCategory::setFilterRules(QStringLiteral("ostrel.debug.debug=false"));
 }
 
 QTEST_GUILESS_MAIN(tst_DiagnosticLog)

@@ -49,6 +49,24 @@ INI
 fi
 export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
 
+# Without a sound server (a machine with no desktop session or no sound card) the
+# demo's sounds go to a PulseAudio server of its own with a null sink, instead of
+# each player's attempt printing the sound libraries' complaints.
+PULSE_STARTED=""
+if ! pactl info >/dev/null 2>&1; then
+  if pulse_env=$(OSTREL_PULSE_TEST_STATE="$DEMO_DIR/pulse" "$ROOT/tools/pulse-test-server.sh" start 2>/dev/null); then
+    export $pulse_env
+    PULSE_STARTED=1
+    echo "demo: no sound server answered: sounds play into a null sink"
+  fi
+fi
+# Qt's own runtime folder, when the session has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$DEMO_DIR/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi
+
 # The simulator's control lines come through a named pipe, so that one can lift a
 # telephone from another terminal: echo "offhook 101" > build/demo/simulator.in
 CONTROL="$DEMO_DIR/simulator.in"
@@ -58,7 +76,12 @@ mkfifo "$CONTROL"
   > "$DEMO_DIR/logs/simulator.log" 2>&1 <> "$CONTROL" &
 SIM=$!
 CLIENT=""
-stop() { kill $SIM $CLIENT 2>/dev/null || true; }
+stop() {
+  kill $SIM $CLIENT 2>/dev/null || true
+  if [ -n "$PULSE_STARTED" ]; then
+    OSTREL_PULSE_TEST_STATE="$DEMO_DIR/pulse" "$ROOT/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true
+  fi
+}
 trap stop EXIT
 trap 'stop; exit 130' INT TERM
 sleep 0.5

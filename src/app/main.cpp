@@ -3,6 +3,7 @@
 #include "foundation/MessageBoxService.h"
 #include "foundation/PendingCall.h"
 #include "foundation/RegistryToolbox.h"
+#include "foundation/DebugLog.h"
 #include "foundation/RestartLock.h"
 #include "foundation/SingleInstance.h"
 #include "TFormDebug.h"
@@ -64,9 +65,8 @@ void saveScreenshotsInto(const QString &folder, QObject *owner)
     timer->start(5000);
 }
 
-int runProgram(QApplication &app)
+int runProgram(QApplication &app, const QStringList &arguments)
 {
-    const QStringList arguments = QApplication::arguments();
 
     // A restarted instance waits until the one that restarted it has ended.
     if (arguments.contains(kRestartArgument)) {
@@ -123,6 +123,7 @@ int runProgram(QApplication &app)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList arguments = DebugLog::setUp(QApplication::arguments());
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Quorix"));
     QApplication::setApplicationVersion(CtiLink::versionText());
@@ -151,7 +152,7 @@ int main(int argc, char *argv[])
     });
 
     try {
-        return runProgram(app);
+        return runProgram(app, arguments);
     } catch (const std::exception &e) {
         MessageBoxService::ask(QStringLiteral("Wyjątek"), QString::fromLocal8Bit(e.what()),
                                MessageBoxService::Icon::Error);
