@@ -14,6 +14,7 @@
 
 #include <QHostAddress>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +33,7 @@ private slots:
     void udpRefusals_data();
     void udpRefusals();
     void internalCallWithZeroOnlyReachesTheConsole();
+    void everySubscriberHearsTheCall();
     void waitingCallWithoutClip();
     void onHookOfAnUnknownTelephone();
     void ringingOnAnExistingRowOnlyChangesItsState();
@@ -220,6 +222,21 @@ void tst_CallEvents::internalCallWithZeroOnlyReachesTheConsole()
     QVERIFY(!m_calls->newCallFlag());
     QVERIFY(m_calls->callInfo()[CallInfo::Number].isEmpty());
     QCOMPARE(m_calls->ringIndicatorCountdown(), 0);
+}
+
+void tst_CallEvents::everySubscriberHearsTheCall()
+{
+    // Beside the console (subscribed in init), a second module on the same events.
+    QSignalSpy offered(m_calls, &CallEvents::internalCallOffered);
+    QSignalSpy states(m_calls, &CallEvents::telephoneStateChanged);
+    QCOMPARE(sendTcp("!DW&0&101&\r\n"), 5);
+    udp("!PT&101&\r\n");
+    QCOMPARE(m_console, QStringList({QStringLiteral("internal 0 101"), QStringLiteral("phone 101 1"),
+                                     QStringLiteral("operator 101 2")}));
+    QCOMPARE(offered.count(), 1);
+    QCOMPARE(offered.first().at(1).toString(), QStringLiteral("101"));
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(states.first().at(0).toString(), QStringLiteral("101"));
 }
 
 void tst_CallEvents::waitingCallWithoutClip()

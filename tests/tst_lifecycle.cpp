@@ -35,6 +35,7 @@
 #include "foundation/ClientKeys.h"
 #include "foundation/Settings.h"
 
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -137,6 +138,20 @@ void tst_Lifecycle::bindingLoadsCreatesAndStores()
     QVERIFY(binder.ustaw(QStringLiteral("Ukrywaj"), 0));
     QVERIFY(log.contains(QStringLiteral("Ustawiam ukrywanie na 0")));
     QVERIFY(!binder.ustaw(QStringLiteral("Nieznany"), 1));
+    // What a control stored reads back typed, and a value stored elsewhere moves the control.
+    QCOMPARE(typed.get(Keys::Ukrywaj), false);
+    QSpinBox seconds;
+    seconds.setRange(1, 600);
+    binder.bindNumber(&seconds, Keys::CzasWyswietlaniaKsiazki);
+    binder.ustaw(QStringLiteral("CzasWyswietlaniaKsiazki"), 0);
+    QCOMPARE(seconds.value(), 15);
+    seconds.setValue(42);
+    QCOMPARE(typed.get(Keys::CzasWyswietlaniaKsiazki), 42);
+    typed.set(Keys::Ukrywaj, true);
+    QVERIFY(hide.isChecked());
+    typed.set(Keys::CzasWyswietlaniaKsiazki, 7);
+    QCOMPARE(seconds.value(), 7);
+    QCOMPARE(settings.rawValue(QStringLiteral("CzasWyswietlaniaKsiazki")), QStringLiteral("7"));
 
     // A stored integer that is not one counts as missing.
     settings.writeString(QStringLiteral("Ukrywaj"), QStringLiteral("tak"));
