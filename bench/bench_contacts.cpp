@@ -2,15 +2,15 @@
 // keystroke, the name of a number present and absent, and loading the base
 // against isql-fb reading the same rows.
 
+#include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
-#include "consoles/UsersDirectory.h"
 #include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
+#include "db/DbReconnectGate.h"
 #include "db/ServiceContactsDB.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
-#include "db/DbReconnectGate.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // A burst of telephone events (PT, DZ, OT) for 1,000 telephones through the
 // UDP dispatcher into the phone-state table and the console interfaces.
 
+#include "core/Klient.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
-#include "core/Klient.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

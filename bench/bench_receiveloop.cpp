@@ -2,17 +2,17 @@
 // accepting handlers, logging off. Reports commands per second and the heap
 // allocations made per read event.
 
+#include "core/Klient.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
-#include "core/Klient.h"
 #include "link/CtiLink.h"
 #include "link/CtiProtocol.h"
-#include "link/OwnPhonesModel.h"
-#include "link/UdpChannel.h"
-#include "telephony/CallEvents.h"
 #include "link/CtiTransport.h"
 #include "link/LinkCounters.h"
 #include "link/LinkStateMachine.h"
+#include "link/OwnPhonesModel.h"
+#include "link/UdpChannel.h"
+#include "telephony/CallEvents.h"
 
 
 #include <benchmark/benchmark.h>

@@ -1,14 +1,14 @@
 // The calls the user places: the exact commands on the wire, the dialling
 // window's wait for the handset, the order, the number field and the keypad.
 
+#include "core/Klient.h"
+#include "foundation/CallMode.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
-#include "core/Klient.h"
-#include "foundation/CallMode.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"

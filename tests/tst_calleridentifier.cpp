@@ -5,9 +5,9 @@
 #include "contacts/ContactBases.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
-#include "telephony/NameLookup.h"
 #include "notify/CallerIdentifier.h"
 #include "support/LogCapture.h"
+#include "telephony/NameLookup.h"
 #include "telephony/PhoneStateTable.h"
 
 #include <QSignalSpy>

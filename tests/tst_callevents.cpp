@@ -1,6 +1,7 @@
 // The exchange's events through the real receive loop (TCP) and the UDP
 // dispatcher: every refusal, and the call state they keep.
 
+#include "core/Klient.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
@@ -10,7 +11,6 @@
 #include "support/ScriptedPeer.h"
 #include "telephony/CallEvents.h"
 #include "telephony/CallIdentification.h"
-#include "core/Klient.h"
 
 #include <QHostAddress>
 #include <QTemporaryDir>

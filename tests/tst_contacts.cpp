@@ -1,17 +1,17 @@
 // The contact bases: loading from a real embedded database, filtering, sorting,
 // the number index, and the name of a number.
 
+#include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
-#include "consoles/UsersDirectory.h"
 #include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
-#include "foundation/InfoTree.h"
-#include "link/CtiLink.h"
-#include "telephony/NameLookup.h"
 #include "db/DbReconnectGate.h"
 #include "db/ServiceContactsDB.h"
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
 #include "support/FirebirdFixture.h"
+#include "telephony/NameLookup.h"
 
 #include <QTemporaryDir>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The debug window: search, hint, save, clear, switches and counters.
 
+#include "app/TFormDebug.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/LogInfo.h"
-#include "app/TFormDebug.h"
 #include "link/LinkCounters.h"
 
 #include <QAction>

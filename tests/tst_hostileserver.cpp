@@ -2,24 +2,24 @@
 // database: each case is something a server once did to the client (a crash, a
 // flood, a hang), and the client must stay responsive and lose nothing it can keep.
 
+#include "consoles/UsersDirectory.h"
+#include "core/Klient.h"
+#include "db/DbReconnectGate.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
 #include "foundation/MessageBoxService.h"
 #include "foundation/PendingCall.h"
 #include "foundation/RegistryToolbox.h"
-#include "db/DbReconnectGate.h"
 #include "link/CtiLink.h"
 #include "link/LinkCounters.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
-#include "consoles/UsersDirectory.h"
-#include "core/Klient.h"
-#include "telephony/CallEvents.h"
 #include "support/FirebirdFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
+#include "telephony/CallEvents.h"
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>

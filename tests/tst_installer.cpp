@@ -1,9 +1,9 @@
 // The vendor's installer window against a real embedded database.
 
-#include "foundation/RegistryToolbox.h"
 #include "app/TfrmInstalator.h"
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"
+#include "foundation/RegistryToolbox.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
 

@@ -1,26 +1,26 @@
 // The main window's life: settings bindings, column layouts, the close query,
 // restart, the language question, handed-over arguments and the wheel hook.
 
+#include "app/TFormDebug.h"
+#include "app/TOkno.h"
+#include "app/WheelToArrowKeys.h"
+#include "contacts/ContactBase.h"
+#include "core/Klient.h"
 #include "foundation/ColumnLayout.h"
-#include "widgets/ListViewLayout.h"
+#include "foundation/InfoTree.h"
 #include "foundation/PendingCall.h"
 #include "foundation/RegistryToolbox.h"
 #include "foundation/RestartLock.h"
-#include "app/TFormDebug.h"
-#include "app/TOkno.h"
 #include "link/CtiLink.h"
-#include "foundation/InfoTree.h"
-#include "contacts/ContactBase.h"
-#include "link/UdpChannel.h"
 #include "link/OwnPhonesModel.h"
-#include "telephony/CallEvents.h"
-#include "telephony/CallControl.h"
-#include "core/Klient.h"
-#include "widgets/UstawBinder.h"
-#include "app/WheelToArrowKeys.h"
+#include "link/UdpChannel.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
+#include "telephony/CallControl.h"
+#include "telephony/CallEvents.h"
+#include "widgets/ListViewLayout.h"
+#include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

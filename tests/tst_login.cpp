@@ -1,13 +1,13 @@
 // The login road against a scripted CTI peer and a real embedded database, and
 // the UDP channel that the login opens.
 
+#include "core/Klient.h"
+#include "db/DbReconnectGate.h"
+#include "db/SessionDB.h"
 #include "foundation/InfoTree.h"
 #include "foundation/PendingCall.h"
 #include "foundation/RegistryToolbox.h"
-#include "db/DbReconnectGate.h"
-#include "db/SessionDB.h"
 #include "link/CtiLink.h"
-#include "core/Klient.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"

@@ -4,8 +4,8 @@
 #include "foundation/RegistryToolbox.h"
 #include "notify/TCTIWndMessage.h"
 #include "notify/TFormMaxMsgWindows.h"
-#include "telephony/CallInfo.h"
 #include "notify/TfrmTrayPager.h"
+#include "telephony/CallInfo.h"
 #include "widgets/WindowShape.h"
 
 #include <QLabel>

@@ -1,18 +1,18 @@
 // The simulator and the client together on 127.0.0.1 with an embedded
 // database: the login road, presence, calls and messages end to end.
 
-#include "consoles/UsersDirectory.h"
 #include "CtiSimulator.h"
 #include "SimSession.h"
+#include "consoles/UsersDirectory.h"
 
-#include "foundation/InfoTree.h"
-#include "foundation/RegistryToolbox.h"
 #include "db/DbReconnectGate.h"
 #include "db/SessionDB.h"
-#include "foundation/Cp1250.h"
-#include "link/CtiLink.h"
 #include "foundation/CallMode.h"
+#include "foundation/Cp1250.h"
+#include "foundation/InfoTree.h"
+#include "foundation/RegistryToolbox.h"
 #include "foundation/Settings.h"
+#include "link/CtiLink.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"

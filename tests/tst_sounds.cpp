@@ -3,11 +3,11 @@
 // Playing needs a sound server; ./run test starts PulseAudio with a null sink.
 
 #include "foundation/RegistryToolbox.h"
-#include "widgets/UstawBinder.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "support/LogCapture.h"
 #include "support/SoundSupport.h"
+#include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

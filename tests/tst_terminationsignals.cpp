@@ -2,8 +2,8 @@
 // Firebird engine has started, which installs signal handlers of its own, and
 // the engine stays usable for the program's last writes.
 
-#include "foundation/TerminationSignals.h"
 #include "db/SessionDB.h"
+#include "foundation/TerminationSignals.h"
 #include "support/FirebirdFixture.h"
 
 #include <QSignalSpy>

@@ -2,14 +2,14 @@
 // are read, what a reload keeps, who owns a number, and a colleague's call
 // identified with the presence rules.
 
-#include "foundation/InfoTree.h"
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
-#include "db/DbReconnectGate.h"
-#include "db/SessionDB.h"
-#include "link/CtiLink.h"
 #include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
+#include "db/DbReconnectGate.h"
+#include "db/SessionDB.h"
+#include "foundation/InfoTree.h"
+#include "link/CtiLink.h"
 #include "notify/CallerIdentifier.h"
 #include "support/FirebirdFixture.h"
 #include "support/ScriptedPeer.h"

@@ -5,8 +5,8 @@
 #include "ConfigPage.h"
 #include "GlobalHotKey.h"
 #include "TFormDebug.h"
-#include "TOknoInfo.h"
 #include "TfrmInstalator.h"
+#include "TOknoInfo.h"
 #include "TrayIcon.h"
 #include "WheelToArrowKeys.h"
 

@@ -1,12 +1,12 @@
 #include "TfrmInstalator.h"
 
-#include "foundation/MessageBoxService.h"
-#include "foundation/RegistryToolbox.h"
 #include "db/QueryResult.h"
 #include "db/ServiceInstDB.h"
 #include "db/ServiceInstRedirDB.h"
 #include "db/SessionDB.h"
 #include "db/SqlQuote.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/RegistryToolbox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

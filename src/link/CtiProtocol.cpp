@@ -1,9 +1,9 @@
 #include "CtiProtocol.h"
 
-#include "foundation/Cp1250.h"
 #include "CtiTransport.h"
 #include "LinkCounters.h"
 #include "LinkStateMachine.h"
+#include "foundation/Cp1250.h"
 
 #include "foundation/LogInfo.h"
 #include "foundation/MessageBoxService.h"

@@ -4,22 +4,22 @@
 
 #include "LoginReply.h"
 
-#include "foundation/Cp1250.h"
 #include "CtiLink.h"
 #include "OwnPhonesModel.h"
 #include "PasswordCipher.h"
 #include "UdpChannel.h"
+#include "foundation/Cp1250.h"
 
-#include "foundation/InfoTree.h"
-#include "foundation/LogInfo.h"
-#include "foundation/MessageBoxService.h"
-#include "foundation/PendingCall.h"
-#include "foundation/ClientKeys.h"
-#include "foundation/Settings.h"
 #include "db/DbErrorText.h"
 #include "db/DbReconnectGate.h"
 #include "db/ServiceUseresDB.h"
 #include "db/UsersDB.h"
+#include "foundation/ClientKeys.h"
+#include "foundation/InfoTree.h"
+#include "foundation/LogInfo.h"
+#include "foundation/MessageBoxService.h"
+#include "foundation/PendingCall.h"
+#include "foundation/Settings.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "PasswordCipher.h"
 
-#include "foundation/Cp1250.h"
 #include "Rijndael256.h"
+#include "foundation/Cp1250.h"
 
 #include <QRegularExpression>
 

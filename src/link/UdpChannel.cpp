@@ -1,7 +1,7 @@
 #include "UdpChannel.h"
 
-#include "foundation/Cp1250.h"
 #include "CtiLink.h"
+#include "foundation/Cp1250.h"
 
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"

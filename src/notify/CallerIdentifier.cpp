@@ -1,11 +1,11 @@
 #include "CallerIdentifier.h"
 
-#include "foundation/LogInfo.h"
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBases.h"
 #include "db/S_CONTACT.h"
-#include "telephony/PhoneStateTable.h"
+#include "foundation/LogInfo.h"
 #include "telephony/NameLookup.h"
+#include "telephony/PhoneStateTable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/ClientKeys.h"
 
-#include "widgets/UstawBinder.h"
 #include "notify/SoundPlayer.h"
+#include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

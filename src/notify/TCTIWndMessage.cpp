@@ -1,8 +1,8 @@
 #include "TCTIWndMessage.h"
 
+#include "telephony/CallInfo.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowShape.h"
-#include "telephony/CallInfo.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "TfrmTrayPager.h"
 
-#include "widgets/Pictures.h"
 #include "foundation/RegistryToolbox.h"
+#include "widgets/Pictures.h"
 #include "widgets/WindowShape.h"
 
 #include <QGridLayout>

@@ -8,9 +8,9 @@
 #include "FuzzSupport.h"
 #include "LoginReplyCheck.h"
 
-#include "foundation/InfoTree.h"
-#include "db/S_USER.h"
 #include "consoles/UsersDirectory.h"
+#include "db/S_USER.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/CtiTransport.h"
 #include "link/OwnPhonesModel.h"

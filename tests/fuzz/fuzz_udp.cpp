@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 
-#include "foundation/InfoTree.h"
-#include "db/S_USER.h"
 #include "consoles/UsersDirectory.h"
+#include "db/S_USER.h"
+#include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
