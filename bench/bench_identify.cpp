@@ -24,6 +24,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmark.h"
@@ -34,6 +37,8 @@ constexpr int kContacts = 100000;
 constexpr int kUsers = 5000;
 
 enum class Caller { Known, Unknown, Colleague };
+// Through the loopback socket and the event loop, or handed to the receive loop directly.
+enum class Path { Socket, InProcess };
 
 void makeUsers(UsersDirectory &directory)
 {
@@ -69,7 +74,7 @@ std::vector<S_CONTACT> makeContacts()
     return contacts;
 }
 
-void ringingCall(benchmark::State &state, Caller caller)
+void ringingCall(benchmark::State &state, Caller caller, Path path = Path::Socket)
 {
     DiagnosticLog::instance().setOn(false);
     QTemporaryDir settings;
@@ -125,14 +130,38 @@ void ringingCall(benchmark::State &state, Caller caller)
         }
     }
     size_t next = 0;
+    if (path == Path::InProcess) {
+        // The client's own work: receive loop, call events, identification and the
+        // pager's text, without the system calls of the socket and the event loop.
+        for (auto _ : state) {
+            QByteArray block = blocks[next++ % blocks.size()];
+            const auto start = std::chrono::steady_clock::now();
+            link.protocol().processBlock(block);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            // The replies go out now and then, as they would.
+            if (next % 256 == 0)
+                QCoreApplication::processEvents();
+        }
+        if (pagerShown != quint64(state.iterations()))
+            state.SkipWithError("not every call reached the pager");
+        return;
+    }
+    // The time counted runs from the moment the bytes are on the client's socket
+    // (the peer's write has returned) to the pager's text; the round trip, with the
+    // peer's own writing and reading of the replies, is reported beside it.
+    QElapsedTimer roundTrips;
+    roundTrips.start();
     for (auto _ : state) {
         const quint64 before = pagerShown;
         peer->write(blocks[next++ % blocks.size()]);
         peer->flush();
+        const auto onSocket = std::chrono::steady_clock::now();
         while (pagerShown == before)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - onSocket).count());
     }
-    state.counters["calls_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const double iterations = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["round_trip_us"] = double(roundTrips.nsecsElapsed()) / 1000.0 / iterations;
     const bool named = !pagerText.contains(QLatin1String("[nieznany]"));
     if (named != (caller != Caller::Unknown))
         state.SkipWithError("the caller was not identified as expected");
@@ -142,19 +171,31 @@ void BM_RingingKnownCaller(benchmark::State &state)
 {
     ringingCall(state, Caller::Known);
 }
-BENCHMARK(BM_RingingKnownCaller)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RingingKnownCaller)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RingingUnknownCaller(benchmark::State &state)
 {
     ringingCall(state, Caller::Unknown);
 }
-BENCHMARK(BM_RingingUnknownCaller)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RingingUnknownCaller)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RingingColleague(benchmark::State &state)
 {
     ringingCall(state, Caller::Colleague);
 }
-BENCHMARK(BM_RingingColleague)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RingingColleague)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_KnownCallerInProcess(benchmark::State &state)
+{
+    ringingCall(state, Caller::Known, Path::InProcess);
+}
+BENCHMARK(BM_KnownCallerInProcess)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ColleagueInProcess(benchmark::State &state)
+{
+    ringingCall(state, Caller::Colleague, Path::InProcess);
+}
+BENCHMARK(BM_ColleagueInProcess)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

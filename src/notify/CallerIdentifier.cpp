@@ -3,6 +3,7 @@
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBases.h"
 #include "db/S_CONTACT.h"
+#include "foundation/LocalDay.h"
 #include "foundation/LogInfo.h"
 #include "telephony/NameLookup.h"
 #include "telephony/PhoneStateTable.h"
@@ -129,12 +130,13 @@ QString CallerIdentifier::presenceText(const S_USER &user) const
         text += QStringLiteral(", ");
     if (user.onlineText == QLatin1String("ONLINE"))
         return text + QStringLiteral("ONLINE");
-    const QDate seen = QDate::fromString(user.lastSeenDate, QStringLiteral("yyyy-MM-dd"));
+    // "yyyy-MM-dd" exactly; the ISO form is read without the general date parser.
+    const QDate seen = user.lastSeenDate.size() == 10 ? QDate::fromString(user.lastSeenDate, Qt::ISODate) : QDate();
     if (!seen.isValid()) {
         logInfo("(1) TryStrToDate %s - ERROR", user.lastSeenDate);
         return text;
     }
-    const QDate day = today ? today() : QDate::currentDate();
+    const QDate day = today ? today() : LocalDay::today();
     if (seen == day)
         return text + tr("OFFLINE od ") + user.lastSeenTime;
     if (seen < day && seen.daysTo(day) < 10)
