@@ -43,22 +43,36 @@ void SoakVerdict::judgeResources(const SoakOptions &options, const QList<CycleRe
         return;
     m_baseline = records.at(warmUp - 1).sample;
     m_rssBoundKb = m_baseline.rssKb + rssAllowanceKb(m_baseline.rssKb);
-    for (const CycleRecord &record : records.mid(warmUp)) {
+    for (qsizetype i = warmUp; i < records.size(); ++i) {
+        const CycleRecord &record = records.at(i);
         if (!record.reconnected())
             continue; // no sample: already a failure of its own
         if (!record.sample.isValid()) {
             m_failures << QStringLiteral("%1: the client's descriptors and memory could not be read").arg(cycleName(record));
             continue;
         }
-        judgeDescriptors(record);
+        judgeDescriptors(leanestOfWindow(records, i));
         judgeMemory(record);
     }
+}
+
+const CycleRecord &SoakVerdict::leanestOfWindow(const QList<CycleRecord> &records, qsizetype last)
+{
+    const CycleRecord *leanest = &records.at(last);
+    for (qsizetype i = qMax<qsizetype>(0, last - kDescriptorWindow + 1); i < last; ++i) {
+        const CycleRecord &record = records.at(i);
+        if (record.reconnected() && record.sample.isValid() &&
+            record.sample.heldDescriptors() < leanest->sample.heldDescriptors())
+            leanest = &record;
+    }
+    return *leanest;
 }
 
 void SoakVerdict::judgeDescriptors(const CycleRecord &record)
 {
     const ResourceSample &sample = record.sample;
-    if (sample.heldDescriptors() > m_baseline.heldDescriptors()) {
+    if (sample.heldDescriptors() > m_baseline.heldDescriptors() && !m_descriptorFailures.contains(record.cycle)) {
+        m_descriptorFailures.insert(record.cycle);
         QStringList beyond = sample.targetsBeyond(m_baseline);
         beyond.removeAll(ResourceSample::kWakeUpKind);
         m_failures << QStringLiteral("%1: %2 open descriptors, %3 after the warm-up (beyond those: %4)")

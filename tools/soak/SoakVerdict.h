@@ -4,11 +4,13 @@
 #include "SoakOptions.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 // Judges a run's records: every reconnection within the limit, and after the
-// warm-up no more descriptors than the client held when the warm-up ended and
-// its memory within a bound of that level.
+// warm-up no more descriptors than the client held when the warm-up ended (in
+// at least one of any three cycles in a row) and its memory within a bound of
+// that level.
 class SoakVerdict
 {
 public:
@@ -36,9 +38,16 @@ private:
     // thread ends 30 s after its last lookup and returns when the 60 s lookup
     // cache expires), so a sample may catch one more or one fewer.
     void judgeDescriptors(const CycleRecord &record);
+    // The cycle holding the fewest descriptors among this one and the two before
+    // it (the last of the warm-up among them). A read of the database that the last login started
+    // may still hold its attachment when a sample is taken; a leak stays, so
+    // three samples in a row above the warm-up level are a growth, one is not.
+    static const CycleRecord &leanestOfWindow(const QList<CycleRecord> &records, qsizetype last);
+    static constexpr qsizetype kDescriptorWindow = 3;
     void judgeMemory(const CycleRecord &record);
 
     QStringList m_failures;
+    QSet<int> m_descriptorFailures;
     ResourceSample m_baseline;
     qint64 m_rssBoundKb = -1;
 };
