@@ -26,6 +26,7 @@ private slots:
     void textsRoundTrip_data();
     void textsRoundTrip();
     void subKeysShareTheFile();
+    void emptyNameIsNoValue();
     void machineDefaultsCopyOneLevel();
     void unreadableStoreIsClosed_data();
     void unreadableStoreIsClosed();
@@ -131,6 +132,20 @@ void tst_Registry::subKeysShareTheFile()
 
     settings.deleteSubKey(QStringLiteral("Recording"));
     QVERIFY(!settings.openSubKey(QStringLiteral("Recording")).keyExists());
+}
+
+void tst_Registry::emptyNameIsNoValue()
+{
+    RegistryToolbox settings;
+    settings.writeString(QStringLiteral("Recording"), QStringLiteral("root value"));
+    RegistryToolbox recording = settings.openSubKey(QStringLiteral("Recording"));
+    recording.writeInteger(QStringLiteral("RecMode"), 2);
+
+    for (const RegistryToolbox *key : {&settings, &recording}) {
+        QVERIFY(!key->hasValue(QString()));
+        QCOMPARE(key->rawValue(QString()), QString());
+    }
+    QCOMPARE(settings.rawValue(QStringLiteral("Recording")), QStringLiteral("root value"));
 }
 
 void tst_Registry::machineDefaultsCopyOneLevel()

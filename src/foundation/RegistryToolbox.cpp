@@ -153,7 +153,7 @@ QString RegistryToolbox::fullName(const QString &name) const
 
 bool RegistryToolbox::hasValue(const QString &name) const
 {
-    return !m_closed && m_settings->contains(fullName(name));
+    return !m_closed && !name.isEmpty() && m_settings->contains(fullName(name));
 }
 
 void RegistryToolbox::deleteValue(const QString &name)
@@ -174,7 +174,9 @@ void RegistryToolbox::deleteSubKey(const QString &name)
 
 QString RegistryToolbox::rawValue(const QString &name) const
 {
-    if (m_closed)
+    // An empty name would name the key itself, which holds no value here (and
+    // under a subkey would read the parent's value of the subkey's name).
+    if (m_closed || name.isEmpty())
         return {};
     const QVariant value = m_settings->value(fullName(name));
     // An unquoted text with commas, written by hand, reads as a list.
