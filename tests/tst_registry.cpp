@@ -142,8 +142,10 @@ void tst_Registry::emptyNameIsNoValue()
     recording.writeInteger(QStringLiteral("RecMode"), 2);
 
     for (const RegistryToolbox *key : {&settings, &recording}) {
-        QVERIFY(!key->hasValue(QString()));
-        QCOMPARE(key->rawValue(QString()), QString());
+        for (const QString &name : {QString(), QStringLiteral("/"), QStringLiteral("\\\\")}) {
+            QVERIFY2(!key->hasValue(name), qPrintable(name));
+            QCOMPARE(key->rawValue(name), QString());
+        }
     }
     QCOMPARE(settings.rawValue(QStringLiteral("Recording")), QStringLiteral("root value"));
 }

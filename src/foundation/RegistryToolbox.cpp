@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 QStringList keyParts(const QString &keyPath)
@@ -39,6 +41,15 @@ QString joinGroup(const QString &group, const QString &sub)
     if (group.isEmpty())
         return s;
     return s.isEmpty() ? group : group + QLatin1Char('/') + s;
+}
+
+// A name of nothing but separators is, once the store drops them, no name:
+// it would name the key itself, which holds no value here (and under a subkey
+// would read the parent's value of the subkey's name).
+bool namesAValue(const QString &name)
+{
+    return std::any_of(name.cbegin(), name.cend(),
+                       [](QChar c) { return c != QLatin1Char('/') && c != QLatin1Char('\\'); });
 }
 
 } // namespace
@@ -153,7 +164,7 @@ QString RegistryToolbox::fullName(const QString &name) const
 
 bool RegistryToolbox::hasValue(const QString &name) const
 {
-    return !m_closed && !name.isEmpty() && m_settings->contains(fullName(name));
+    return !m_closed && namesAValue(name) && m_settings->contains(fullName(name));
 }
 
 void RegistryToolbox::deleteValue(const QString &name)
@@ -174,9 +185,7 @@ void RegistryToolbox::deleteSubKey(const QString &name)
 
 QString RegistryToolbox::rawValue(const QString &name) const
 {
-    // An empty name would name the key itself, which holds no value here (and
-    // under a subkey would read the parent's value of the subkey's name).
-    if (m_closed || name.isEmpty())
+    if (m_closed || !namesAValue(name))
         return {};
     const QVariant value = m_settings->value(fullName(name));
     // An unquoted text with commas, written by hand, reads as a list.
