@@ -286,7 +286,7 @@ bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
 
     machine.beginGroup(base);
     for (const QString &name : machine.childKeys())
-        if (!user.store(name, machine.value(name)))
+        if (namesAValue(name) && !user.store(name, machine.value(name)))
             return false;
     const QStringList subKeys = machine.childGroups();
     machine.endGroup();
@@ -295,7 +295,7 @@ bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
         machine.beginGroup(joinGroup(base, sub));
         RegistryToolbox userSub = user.openSubKey(sub);
         for (const QString &name : machine.childKeys()) {
-            if (!userSub.store(name, machine.value(name))) {
+            if (namesAValue(name) && !userSub.store(name, machine.value(name))) {
                 machine.endGroup();
                 return false;
             }
