@@ -32,7 +32,8 @@ bool prepare()
     g_database = g_dir->filePath(QStringLiteral("large.fdb"));
     QProcess create;
     create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"), {g_database, QStringLiteral("large")});
+    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"),
+                 {g_database, QStringLiteral("large")});
     if (!create.waitForFinished(300000) || create.exitCode() != 0)
         return false;
     g_central = new ContactBase(QStringLiteral("0"));
@@ -92,7 +93,8 @@ void BM_LoadBaseAgainstIsql(benchmark::State &state)
         QProcess reader;
         reader.setStandardOutputFile(QProcess::nullDevice());
         timer.restart();
-        reader.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), g_database});
+        reader.start(QStringLiteral("isql-fb"),
+                     {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), g_database});
         reader.waitForStarted();
         reader.write("SELECT idGroup, sGroupName FROM ContactGroups WHERE nUserId = 0;\n");
         reader.write(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = 0;\n")

@@ -31,7 +31,8 @@ bool createLargeDatabase()
     g_database = g_dir->filePath(QStringLiteral("large.fdb"));
     QProcess create;
     create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"), {g_database, QStringLiteral("large")});
+    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"),
+                 {g_database, QStringLiteral("large")});
     return create.waitForFinished(300000) && create.exitCode() == 0;
 }
 
@@ -56,7 +57,8 @@ double runIsql()
     isql.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), g_database});
+    isql.start(QStringLiteral("isql-fb"),
+               {QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8"), g_database});
     isql.waitForStarted();
     isql.write(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = 0;\n").arg(kColumns).toUtf8());
     isql.closeWriteChannel();

@@ -118,12 +118,8 @@ void ringingCall(benchmark::State &state, Caller caller, Path path = Path::Socke
     for (int i = 0; i < 64; ++i) {
         const int index = (i * 15619) % kContacts;
         switch (caller) {
-        case Caller::Known:
-            blocks.push_back("!DM&1&22" + QByteArray::number(1000000 + index) + "&101&\r\n");
-            break;
-        case Caller::Unknown:
-            blocks.push_back("!DM&1&55" + QByteArray::number(1000000 + index) + "&101&\r\n");
-            break;
+        case Caller::Known: blocks.push_back("!DM&1&22" + QByteArray::number(1000000 + index) + "&101&\r\n"); break;
+        case Caller::Unknown: blocks.push_back("!DM&1&55" + QByteArray::number(1000000 + index) + "&101&\r\n"); break;
         case Caller::Colleague:
             blocks.push_back("!DW&" + QByteArray::number(20000 + (i * 77) % kUsers) + "&101&\r\n");
             break;

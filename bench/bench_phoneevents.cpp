@@ -10,9 +10,9 @@
 #include "telephony/CallEvents.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 

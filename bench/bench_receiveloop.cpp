@@ -14,7 +14,6 @@
 #include "link/UdpChannel.h"
 #include "telephony/CallEvents.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmark.h"
@@ -59,7 +58,10 @@ namespace {
 class MemoryTransport : public CtiTransport
 {
 public:
-    explicit MemoryTransport(QByteArray block) : m_block(std::move(block)) {}
+    explicit MemoryTransport(QByteArray block)
+        : m_block(std::move(block))
+    {
+    }
     // The block arrives again for the next read event.
     void arrive() { m_waiting = true; }
     qint64 bytesWaiting() const override { return m_waiting ? m_block.size() : 0; }
@@ -179,7 +181,12 @@ void BM_LongBlockOfEndOfCall(benchmark::State &state)
     if (link.counters().value(LinkCounters::Service) != 0)
         state.SkipWithError("a command was refused");
 }
-BENCHMARK(BM_LongBlockOfEndOfCall)->Arg(1000)->Arg(10000)->Arg(50000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongBlockOfEndOfCall)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // 100 KB of bytes that start no frame, with the log on (in memory): one log line
 // per run of such bytes, not one per byte.

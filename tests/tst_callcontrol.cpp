@@ -82,7 +82,8 @@ void tst_CallControl::init()
     m_calls = &m_klient->calls();
     m_control = &m_klient->callControl();
     m_link->setKeepAliveInterval(3600 * 1000);
-    m_phones->setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}}, QStringLiteral("201"));
+    m_phones->setPhones({{QStringLiteral("101"), QString()}, {QStringLiteral("201"), QString()}},
+                        QStringLiteral("201"));
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -264,8 +265,9 @@ void tst_CallControl::withoutTelephoneNothingIsSent()
     QCOMPARE(m_control->numberText(), QString());
     QCOMPARE(sent(), QByteArray());
     QCOMPARE(m_boxes->boxes.size(), 2);
-    QCOMPARE(m_boxes->boxes.at(0).text,
-             QStringLiteral("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI."));
+    QCOMPARE(
+        m_boxes->boxes.at(0).text,
+        QStringLiteral("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI."));
     QCOMPARE(m_boxes->boxes.at(1).text,
              QStringLiteral("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem"));
 }
@@ -287,11 +289,21 @@ void tst_CallControl::historyNodes_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("name");
-    QTest::newRow("number, name, time") << "0221234567, Jan Kowalski, 12:30:05" << "0221234567" << "Jan Kowalski";
-    QTest::newRow("number, empty name, time") << "0221234567, , 12:30:05" << "0221234567" << "";
-    QTest::newRow("only a number") << "0221234567" << "" << "";
-    QTest::newRow("number and time") << "0221234567, 12:30:05" << "" << "";
-    QTest::newRow("one digit") << "5, Jan, 12:30:05" << "" << "";
+    QTest::newRow("number, name, time") << "0221234567, Jan Kowalski, 12:30:05"
+                                        << "0221234567"
+                                        << "Jan Kowalski";
+    QTest::newRow("number, empty name, time") << "0221234567, , 12:30:05"
+                                              << "0221234567"
+                                              << "";
+    QTest::newRow("only a number") << "0221234567"
+                                   << ""
+                                   << "";
+    QTest::newRow("number and time") << "0221234567, 12:30:05"
+                                     << ""
+                                     << "";
+    QTest::newRow("one digit") << "5, Jan, 12:30:05"
+                               << ""
+                               << "";
 }
 
 void tst_CallControl::historyNodes()
@@ -314,9 +326,12 @@ void tst_CallControl::listItems_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("number");
-    QTest::newRow("work") << "Praca: 0221234567" << "0221234567";
-    QTest::newRow("home without a number") << "Dom: " << "";
-    QTest::newRow("no label") << "0221234567" << "";
+    QTest::newRow("work") << "Praca: 0221234567"
+                          << "0221234567";
+    QTest::newRow("home without a number") << "Dom: "
+                                           << "";
+    QTest::newRow("no label") << "0221234567"
+                              << "";
 }
 
 void tst_CallControl::listItems()
@@ -367,11 +382,15 @@ void tst_CallControl::numberFieldKeepsAllowedCharacters_data()
     QTest::addColumn<bool>("voip");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("letter removed") << false << "12a3" << "123";
-    QTest::newRow("pause, star, hash") << false << "0,p*#9" << "0,p*#9";
-    QTest::newRow("spaces and dashes") << false << "022 123-45" << "02212345";
+    QTest::newRow("letter removed") << false << "12a3"
+                                    << "123";
+    QTest::newRow("pause, star, hash") << false << "0,p*#9"
+                                       << "0,p*#9";
+    QTest::newRow("spaces and dashes") << false << "022 123-45"
+                                       << "02212345";
     QTest::newRow("CTI: 30 characters") << false << QString(40, u'7') << QString(30, u'7');
-    QTest::newRow("VoIP keeps letters") << true << "anna@pbx" << "anna@pbx";
+    QTest::newRow("VoIP keeps letters") << true << "anna@pbx"
+                                        << "anna@pbx";
     QTest::newRow("VoIP: 64 characters") << true << QString(70, u'a') << QString(64, u'a');
 }
 

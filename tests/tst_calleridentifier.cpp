@@ -111,9 +111,12 @@ void tst_CallerIdentifier::specialNumbers_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("addToDatabase");
-    QTest::newRow("own telephone") << "201" << "powrót z HOLD" << false;
-    QTest::newRow("redial") << "REDIAL MIEJSKI" << "" << false;
-    QTest::newRow("no CLIP") << "" << "numer nieznany (brak CLIP)" << true;
+    QTest::newRow("own telephone") << "201"
+                                   << "powrót z HOLD" << false;
+    QTest::newRow("redial") << "REDIAL MIEJSKI"
+                            << "" << false;
+    QTest::newRow("no CLIP") << ""
+                             << "numer nieznany (brak CLIP)" << true;
 }
 
 void tst_CallerIdentifier::specialNumbers()
@@ -126,7 +129,7 @@ void tst_CallerIdentifier::specialNumbers()
     QCOMPARE(info[CallInfo::OwnNumber], QStringLiteral("201"));
     QCOMPARE(info[CallInfo::Name], name);
     QCOMPARE(m_offer.addToDatabase, addToDatabase);
-    QVERIFY(info[CallInfo::Line].isEmpty());              // slots 3-9 emptied
+    QVERIFY(info[CallInfo::Line].isEmpty());                          // slots 3-9 emptied
     QCOMPARE(info[CallInfo::SipAddress], QStringLiteral("sip:kept")); // 10-12 not
 }
 
@@ -134,11 +137,16 @@ void tst_CallerIdentifier::numberVariants_data()
 {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("name");
-    QTest::newRow("as stored") << "0601112233" << "Nowak";
-    QTest::newRow("leading 0 dropped (9 digits)") << "601112233" << "Nowak";
-    QTest::newRow("home with 0 added") << "0226665544" << "Nowak";
-    QTest::newRow("mobile with 00 dropped") << "48500600700" << "Nowak";
-    QTest::newRow("7 digits get no variants") << "1112233" << "[nieznany]";
+    QTest::newRow("as stored") << "0601112233"
+                               << "Nowak";
+    QTest::newRow("leading 0 dropped (9 digits)") << "601112233"
+                                                  << "Nowak";
+    QTest::newRow("home with 0 added") << "0226665544"
+                                       << "Nowak";
+    QTest::newRow("mobile with 00 dropped") << "48500600700"
+                                            << "Nowak";
+    QTest::newRow("7 digits get no variants") << "1112233"
+                                              << "[nieznany]";
 }
 
 void tst_CallerIdentifier::numberVariants()
@@ -231,11 +239,26 @@ void tst_CallerIdentifier::userWithPresence_data()
     QTest::addColumn<QString>("presence");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("online") << "ONLINE" << "OBECNY" << "2026-12-13" << "OBECNY, ONLINE";
-    QTest::newRow("offline today") << " " << "OBECNY" << "2026-12-13" << "OBECNY, OFFLINE od 09:15:00";
-    QTest::newRow("offline 9 days") << " " << "" << "2026-12-04" << "OFFLINE od 2026-12-04 09:15:00";
-    QTest::newRow("offline 10 days") << " " << "" << "2026-12-03" << "";
-    QTest::newRow("unreadable date") << " " << "NIEOBECNY" << "13.12.2026" << "NIEOBECNY, ";
+    QTest::newRow("online") << "ONLINE"
+                            << "OBECNY"
+                            << "2026-12-13"
+                            << "OBECNY, ONLINE";
+    QTest::newRow("offline today") << " "
+                                   << "OBECNY"
+                                   << "2026-12-13"
+                                   << "OBECNY, OFFLINE od 09:15:00";
+    QTest::newRow("offline 9 days") << " "
+                                    << ""
+                                    << "2026-12-04"
+                                    << "OFFLINE od 2026-12-04 09:15:00";
+    QTest::newRow("offline 10 days") << " "
+                                     << ""
+                                     << "2026-12-03"
+                                     << "";
+    QTest::newRow("unreadable date") << " "
+                                     << "NIEOBECNY"
+                                     << "13.12.2026"
+                                     << "NIEOBECNY, ";
 }
 
 void tst_CallerIdentifier::userWithPresence()

@@ -13,8 +13,8 @@
 #include "telephony/CallIdentification.h"
 
 #include <QHostAddress>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -93,9 +93,10 @@ void tst_CallEvents::init()
         m_console.append(QStringLiteral("phone %1 %2").arg(n).arg(event));
         m_console.append(QStringLiteral("operator %1 %2").arg(n).arg(state));
     });
-    connect(m_calls, &CallEvents::internalCallOffered, this, [this](const QString &a, const QString &b, const QString &) {
-        m_console.append(QStringLiteral("internal %1 %2").arg(a, b));
-    });
+    connect(m_calls, &CallEvents::internalCallOffered, this,
+            [this](const QString &a, const QString &b, const QString &) {
+                m_console.append(QStringLiteral("internal %1 %2").arg(a, b));
+            });
 
     m_link->setServerAddress(QStringLiteral("127.0.0.1"));
     m_link->setServerPort(m_peer.port());
@@ -195,15 +196,19 @@ void tst_CallEvents::udpRefusals_data()
     QTest::newRow("CO no line end") << QByteArray("!CO&1&1") << "brak symbolu stanu linii";
     QTest::newRow("CO state too long") << QByteArray("!CO&1&1234\r\n") << "za długi symbol stanu linii";
     QTest::newRow("UP no & after the id") << QByteArray("!UP&5\r\n") << "brak znacznika numeru użytkownika";
-    QTest::newRow("UP id too long") << "!UP&" + QByteArray(21, '1') + "&ip&1\r\n" << "za długi numer użytkownika";
+    QTest::newRow("UP id too long") << "!UP&" + QByteArray(21, '1') + "&ip&1\r\n"
+                                    << "za długi numer użytkownika";
     QTest::newRow("UP no & after the address") << QByteArray("!UP&5&127.0.0.1\r\n") << "brak końca linii";
-    QTest::newRow("UP address too long") << "!UP&5&" + QByteArray(20, '1') + "&1\r\n" << "za długi numer IP";
+    QTest::newRow("UP address too long") << "!UP&5&" + QByteArray(20, '1') + "&1\r\n"
+                                         << "za długi numer IP";
     QTest::newRow("UP no line end") << QByteArray("!UP&5&127.0.0.1&1") << "brak symbolu stanu użytkownika";
     QTest::newRow("UP state too long") << QByteArray("!UP&5&127.0.0.1&1234\r\n") << "za symbol stanu użytkownika";
     QTest::newRow("UR no line end") << QByteArray("!UR&5") << "brak końca linii";
-    QTest::newRow("UR id too long") << "!UR&" + QByteArray(21, '1') + "\r\n" << "za długi numer użytkownika";
+    QTest::newRow("UR id too long") << "!UR&" + QByteArray(21, '1') + "\r\n"
+                                    << "za długi numer użytkownika";
     QTest::newRow("OI no &") << QByteArray("!OI&5\r\n") << "brak znacznika IDFB";
-    QTest::newRow("OI description over 255") << "!OI&5&" + QByteArray(256, 'x') + "&\r\n" << "za długi opis użytkownika";
+    QTest::newRow("OI description over 255") << "!OI&5&" + QByteArray(256, 'x') + "&\r\n"
+                                             << "za długi opis użytkownika";
 }
 
 void tst_CallEvents::udpRefusals()
@@ -278,13 +283,12 @@ void tst_CallEvents::historyPictures_data()
     QTest::addColumn<QList<QByteArray>>("events");
     QTest::addColumn<int>("picture");
     QTest::newRow("unanswered incoming") << QList<QByteArray>{"T!DM&1&500600700&101&\r\n", "U!DZ&101&\r\n",
-                                                             "U!OT&101&\r\n"}
+                                                              "U!OT&101&\r\n"}
                                          << 3;
     QTest::newRow("answered incoming") << QList<QByteArray>{"T!DM&1&500600700&101&\r\n", "U!DZ&101&\r\n",
-                                                           "U!PT&101&\r\n", "U!OT&101&\r\n"}
+                                                            "U!PT&101&\r\n", "U!OT&101&\r\n"}
                                        << 4;
-    QTest::newRow("outgoing internal") << QList<QByteArray>{"U!PT&101&\r\n", "T!DW&101&102&\r\n", "U!OT&101&\r\n"}
-                                       << 5;
+    QTest::newRow("outgoing internal") << QList<QByteArray>{"U!PT&101&\r\n", "T!DW&101&102&\r\n", "U!OT&101&\r\n"} << 5;
 }
 
 void tst_CallEvents::historyPictures()
@@ -299,7 +303,8 @@ void tst_CallEvents::historyPictures()
     }
     QCOMPARE(m_klient->infoTree().rowCount(), 1);
     QCOMPARE(m_klient->infoTree().image(0), picture);
-    QVERIFY(m_klient->infoTree().text(0).startsWith(picture == 5 ? QStringLiteral("102, ") : QStringLiteral("500600700, ")));
+    QVERIFY(m_klient->infoTree().text(0).startsWith(picture == 5 ? QStringLiteral("102, ")
+                                                                 : QStringLiteral("500600700, ")));
     QVERIFY(m_calls->callInfo()[CallInfo::Number].isEmpty()); // cleared
     QCOMPARE(m_calls->direction(), 0);
     QCOMPARE(m_calls->table().count(), 0);
@@ -330,11 +335,16 @@ void tst_CallEvents::presence_data()
     QTest::addColumn<int>("user");
     QTest::addColumn<QString>("online");
     QTest::addColumn<QString>("presence");
-    QTest::newRow("state 5") << QByteArray("!UP&5&10.0.0.1&5\r\n") << 1 << "ONLINE" << "OBECNY";
-    QTest::newRow("state 6") << QByteArray("!UP&5&10.0.0.1&6\r\n") << 1 << " " << "WYJ. SŁUŻB.";
-    QTest::newRow("id abc is ignored") << QByteArray("!UP&abc&10.0.0.1&5\r\n") << 1 << " " << "";
-    QTest::newRow("id 0 is processed") << QByteArray("!UP&0&10.0.0.1&3\r\n") << 0 << "ONLINE" << "NIEOBECNY";
-    QTest::newRow("unknown user") << QByteArray("!UP&9&10.0.0.1&5\r\n") << 2 << " " << "";
+    QTest::newRow("state 5") << QByteArray("!UP&5&10.0.0.1&5\r\n") << 1 << "ONLINE"
+                             << "OBECNY";
+    QTest::newRow("state 6") << QByteArray("!UP&5&10.0.0.1&6\r\n") << 1 << " "
+                             << "WYJ. SŁUŻB.";
+    QTest::newRow("id abc is ignored") << QByteArray("!UP&abc&10.0.0.1&5\r\n") << 1 << " "
+                                       << "";
+    QTest::newRow("id 0 is processed") << QByteArray("!UP&0&10.0.0.1&3\r\n") << 0 << "ONLINE"
+                                       << "NIEOBECNY";
+    QTest::newRow("unknown user") << QByteArray("!UP&9&10.0.0.1&5\r\n") << 2 << " "
+                                  << "";
 }
 
 void tst_CallEvents::presence()

@@ -123,7 +123,8 @@ void tst_Connection::missingCredentialsShowBoxThenPing()
 {
     startLink(false);
     QTRY_COMPARE(m_boxes->boxes.size(), 1);
-    QCOMPARE(m_boxes->boxes.first().text, QStringLiteral("Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'"));
+    QCOMPARE(m_boxes->boxes.first().text,
+             QStringLiteral("Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'"));
     QCOMPARE(m_link->state(), LinkState::PODLACZONY);
 
     tick();

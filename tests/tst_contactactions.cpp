@@ -48,8 +48,7 @@ void tst_ContactActions::initTestCase()
     QCOMPARE(db.ExecSQL(QStringLiteral("CREATE TRIGGER ContactPriv_Lock FOR ContactPriv BEFORE DELETE AS BEGIN "
                                        "IF (OLD.name = 'Zablokowany') THEN EXCEPTION Zablokowany; END")),
              0);
-    m_actions = std::make_unique<ContactActions>(
-        DatabaseAddress::embedded(m_path));
+    m_actions = std::make_unique<ContactActions>(DatabaseAddress::embedded(m_path));
 }
 
 void tst_ContactActions::init()

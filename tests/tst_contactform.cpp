@@ -33,10 +33,7 @@ private slots:
     void findPhoneFindsTheUser();
 
 private:
-    DatabaseAddress database() const
-    {
-        return {QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")};
-    }
+    DatabaseAddress database() const { return {QStringLiteral("0"), m_path, QStringLiteral("0"), QStringLiteral("0")}; }
     QTemporaryDir m_dir;
     QString m_path;
     RecordingMessageBoxes m_boxes;
@@ -137,9 +134,7 @@ void tst_ContactForm::numberFieldsTakeDiallingCharactersOnly()
 
 void tst_ContactForm::findPhoneFindsTheUser()
 {
-    TfrmFindPhone find([this] {
-        return DatabaseAddress::embedded(m_path);
-    });
+    TfrmFindPhone find([this] { return DatabaseAddress::embedded(m_path); });
     QSignalSpy found(&find, &TfrmFindPhone::userFound);
     QTest::keyClicks(find.extension(), QStringLiteral("201"));
     QTest::keyClick(find.extension(), Qt::Key_Return);

@@ -13,8 +13,8 @@
 #include "support/FirebirdFixture.h"
 #include "telephony/NameLookup.h"
 
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Contacts : public QObject
@@ -146,11 +146,10 @@ void tst_Contacts::numberVariants_data()
     QTest::addColumn<QStringList>("variants");
     QTest::newRow("short") << "101" << QStringList{"101"};
     QTest::newRow("8 digits") << "12345678" << QStringList{"12345678", "012345678", "0012345678"};
-    QTest::newRow("10 digits with one zero") << "0226543210"
-                                             << QStringList{"0226543210", "00226543210", "000226543210", "226543210"};
-    QTest::newRow("11 digits with two zeros") << "00601234567"
-                                              << QStringList{"00601234567", "000601234567", "0000601234567",
-                                                             "601234567"};
+    QTest::newRow("10 digits with one zero")
+        << "0226543210" << QStringList{"0226543210", "00226543210", "000226543210", "226543210"};
+    QTest::newRow("11 digits with two zeros")
+        << "00601234567" << QStringList{"00601234567", "000601234567", "0000601234567", "601234567"};
     QTest::newRow("9 digits") << "601234567" << QStringList{"601234567", "0601234567", "00601234567"};
 }
 
@@ -168,8 +167,7 @@ void tst_Contacts::nameOfNumber_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("work phone in the central base") << "0226543210" << false << "Budimex Serwis Mazur Krzysztof";
     QTest::newRow("stored without its zero") << "00601234567" << false << "Budimex Serwis Mazur Krzysztof";
-    QTest::newRow("9 digits, stored with a zero") << "618887766" << false
-                                                  << "Transport Dąbrowski Dąbrowski Paweł";
+    QTest::newRow("9 digits, stored with a zero") << "618887766" << false << "Transport Dąbrowski Dąbrowski Paweł";
     QTest::newRow("own base first") << "606789012" << false << "Kowalska Maria";
     QTest::newRow("a user's telephone") << "102" << false << "Nowak Anna";
     QTest::newRow("users only") << "0226543210" << true << "";

@@ -23,8 +23,8 @@
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
+#include <QUdpSocket>
 
 #include <functional>
 #include <memory>

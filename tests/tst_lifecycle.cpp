@@ -22,6 +22,8 @@
 #include "widgets/ListViewLayout.h"
 #include "widgets/UstawBinder.h"
 
+#include "foundation/ClientKeys.h"
+#include "foundation/Settings.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,8 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include "foundation/ClientKeys.h"
-#include "foundation/Settings.h"
 
 #include <QSpinBox>
 #include <QtTest>
@@ -217,8 +217,8 @@ namespace {
 std::unique_ptr<QTreeView> makeView(QStandardItemModel &model)
 {
     model.setColumnCount(4);
-    model.setHorizontalHeaderLabels({QStringLiteral("Numer"), QStringLiteral("Nazwa"), QStringLiteral("Data"),
-                                     QStringLiteral("Czas")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Numer"), QStringLiteral("Nazwa"), QStringLiteral("Data"), QStringLiteral("Czas")});
     auto view = std::make_unique<QTreeView>();
     view->setModel(&model);
     view->header()->setSectionsMovable(true);
@@ -242,10 +242,12 @@ void tst_Lifecycle::layoutRoundTripOnARealView()
     header->setSortIndicator(1, Qt::DescendingOrder);
     ListViewLayout::store(*header, QStringLiteral("lvIncoming"), settings);
 
-    QCOMPARE(settings.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder")).rawValue(QStringLiteral("lvIncomingOrder")),
-             QStringLiteral("2;0;1;3;"));
-    QCOMPARE(settings.openSubKey(QStringLiteral("GUI\\ListViewSortType")).rawValue(QStringLiteral("lvIncomingSortType")),
-             QStringLiteral("3"));
+    QCOMPARE(
+        settings.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder")).rawValue(QStringLiteral("lvIncomingOrder")),
+        QStringLiteral("2;0;1;3;"));
+    QCOMPARE(
+        settings.openSubKey(QStringLiteral("GUI\\ListViewSortType")).rawValue(QStringLiteral("lvIncomingSortType")),
+        QStringLiteral("3"));
     QCOMPARE(settings.openSubKey(QStringLiteral("GUI\\ListViewColumnWidth")).rawValue(QStringLiteral("lvIncoming0")),
              QStringLiteral("120"));
 
@@ -262,8 +264,8 @@ void tst_Lifecycle::layoutRoundTripOnARealView()
 void tst_Lifecycle::badLayoutValuesAreIgnored()
 {
     RegistryToolbox settings;
-    settings.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder")).writeString(QStringLiteral("lvSmsOrder"),
-                                                                               QStringLiteral("3;2;1;0;4;"));
+    settings.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder"))
+        .writeString(QStringLiteral("lvSmsOrder"), QStringLiteral("3;2;1;0;4;"));
     settings.openSubKey(QStringLiteral("GUI\\ListViewSortType")).writeInteger(QStringLiteral("lvSmsSortType"), 9);
     RegistryToolbox widths = settings.openSubKey(QStringLiteral("GUI\\ListViewColumnWidth"));
     widths.writeInteger(QStringLiteral("lvSms0"), 70);
@@ -379,8 +381,9 @@ void tst_Lifecycle::handedOverNumber()
 
     okno->receiveArguments({program, QStringLiteral("/call=tel:%2B48%20123")});
     QCOMPARE(dial.count(), 0);
-    QCOMPARE(m_boxes->boxes.last().text,
-             QStringLiteral("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI"));
+    QCOMPARE(
+        m_boxes->boxes.last().text,
+        QStringLiteral("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI"));
     QVERIFY(!PendingCall::isPending());
 
     okno->setOwnTelephoneCount([] { return 1; });

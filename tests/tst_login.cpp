@@ -19,8 +19,8 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QtTest>
+#include <QUdpSocket>
 
 #include <memory>
 
@@ -143,11 +143,11 @@ void tst_Login::fullLoginRoad()
              "!KL&" + CtiLink::versionText().toLatin1() + "&jan&fe01ce2a7fbac8fafaed7c982a04e229\r\n");
 
     QStringList handOver;
-    for (auto signal : {&LoginSession::contactsLoadDue, &LoginSession::historyLoadDue,
-                        &LoginSession::messagesLoadDue, &LoginSession::smsLoadDue})
+    for (auto signal : {&LoginSession::contactsLoadDue, &LoginSession::historyLoadDue, &LoginSession::messagesLoadDue,
+                        &LoginSession::smsLoadDue})
         connect(m_session, signal, this, [&handOver, signal] {
             handOver.append(signal == &LoginSession::contactsLoadDue   ? "contacts"
-                            : signal == &LoginSession::historyLoadDue ? "history"
+                            : signal == &LoginSession::historyLoadDue  ? "history"
                             : signal == &LoginSession::messagesLoadDue ? "messages"
                                                                        : "sms");
         });
@@ -203,15 +203,15 @@ void tst_Login::refusedReplies_data()
     QTest::newRow("no user id") << QByteArray("!LP&a&b&c&d&1\r\n") << 5 << "brak znacznika ID ";
     QTest::newRow("no UDP address") << QByteArray("!LP&a&b&c&d&1&127.0.0.1\r\n") << 6 << "brak znacznika adresu UDP";
     QTest::newRow("UDP address of 5 characters") << QByteArray("!LP&a&b&c&d&1&1.2.3&5000&\r\n") << 7 << "";
-    QTest::newRow("UDP address over 19 characters") << QByteArray("!LP&a&b&c&d&1&127.000.000.001.0000&5000&\r\n") << 7
-                                                     << "";
-    QTest::newRow("no separator after the port") << QByteArray("!LP&a&b&c&d&1&127.0.0.1&5000\r\n") << 8
-                                                 << "brak znacznika portu UDP";
+    QTest::newRow("UDP address over 19 characters")
+        << QByteArray("!LP&a&b&c&d&1&127.000.000.001.0000&5000&\r\n") << 7 << "";
+    QTest::newRow("no separator after the port")
+        << QByteArray("!LP&a&b&c&d&1&127.0.0.1&5000\r\n") << 8 << "brak znacznika portu UDP";
     QTest::newRow("port 0") << QByteArray("!LP&a&b&c&d&1&127.0.0.1&0&\r\n") << 9 << "";
     QTest::newRow("port 70000") << QByteArray("!LP&a&b&c&d&1&127.0.0.1&70000&\r\n") << 9 << "";
     // Fields never run into the next command of the block.
-    QTest::newRow("fields stop at the line end") << QByteArray("!LP&a&b\r\n!KO&c&d&e&f&g&h&\r\n") << 2
-                                                 << "brak znacznika hasla";
+    QTest::newRow("fields stop at the line end")
+        << QByteArray("!LP&a&b\r\n!KO&c&d&e&f&g&h&\r\n") << 2 << "brak znacznika hasla";
 }
 
 void tst_Login::refusedReplies()
@@ -415,8 +415,8 @@ void tst_Login::datagramDispatch()
     m_udp->setHandler(UdpChannel::UP, record("UP"));
     QSignalSpy cleared(m_udp, &UdpChannel::sharedContactsCleared);
 
-    sendDatagram("!ZJ101&1&\r\n");            // no "&" after ZJ: text from the fifth byte
-    sendDatagram("!OT&101&\r\n!UP&2&\r\n");   // only the first command counts
+    sendDatagram("!ZJ101&1&\r\n");          // no "&" after ZJ: text from the fifth byte
+    sendDatagram("!OT&101&\r\n!UP&2&\r\n"); // only the first command counts
     sendDatagram("!DBG_ADD&7&Nowa\r\n");
     sendDatagram("!DB_DLA&\r\n");
     sendDatagram("!XX&nieznane\r\n");

@@ -10,9 +10,9 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -131,8 +131,8 @@ void tst_NotifyWindows::dragStoresThePosition()
     const QPoint start = pager.pos();
     const QPoint press(20, 20);
     QTest::mousePress(&pager, Qt::LeftButton, {}, press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(press - QPoint(30, 40)), pager.mapToGlobal(QPointF(press - QPoint(30, 40))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(press - QPoint(30, 40)),
+                     pager.mapToGlobal(QPointF(press - QPoint(30, 40))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&pager, &move);
     QTest::mouseRelease(&pager, Qt::LeftButton, {}, press - QPoint(30, 40));
     QCOMPARE(pager.pos(), start - QPoint(30, 40));
@@ -228,7 +228,7 @@ void tst_NotifyWindows::skinnedPopupTakesTheOutline()
     QVERIFY(plain->mask().isEmpty());
     std::unique_ptr<TCTIWndMessage> skinned(new TCTIWndMessage(true));
     const QRegion shape = skinned->mask();
-    QVERIFY(!shape.contains(QPoint(0, 0)));                             // a rounded corner
+    QVERIFY(!shape.contains(QPoint(0, 0))); // a rounded corner
     QVERIFY(!shape.contains(QPoint(TCTIWndMessage::kWidth - 1, TCTIWndMessage::kHeight - 1)));
     QVERIFY(shape.contains(QPoint(TCTIWndMessage::kWidth / 2, TCTIWndMessage::kHeight / 2)));
     QVERIFY(shape.contains(skinned->closeButton()->geometry().center()));

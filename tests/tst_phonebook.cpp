@@ -78,10 +78,9 @@ void tst_PhoneBook::filterOnNamesCompanyAndNumber()
 
 void tst_PhoneBook::usersPage()
 {
-    const std::vector<PhoneBook::UserPhone> phones{{QStringLiteral("1"), QStringLiteral("Kowalski"),
-                                                    QStringLiteral("Jan"), QStringLiteral("101")},
-                                                   {QStringLiteral("2"), QStringLiteral("Nowak"),
-                                                    QStringLiteral("Anna"), QStringLiteral("102")}};
+    const std::vector<PhoneBook::UserPhone> phones{
+        {QStringLiteral("1"), QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("101")},
+        {QStringLiteral("2"), QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("102")}};
     QCOMPARE(PhoneBook::fromUsers(phones, QStringLiteral("ann")).size(), size_t(1));
     QCOMPARE(PhoneBook::fromUsers(phones, QStringLiteral("10")).size(), size_t(0)); // names only
     QCOMPARE(PhoneBook::fromUsers(phones, QString()).size(), size_t(2));

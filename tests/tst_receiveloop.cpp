@@ -135,8 +135,8 @@ void tst_ReceiveLoop::receiveRules_data()
 
     QTest::newRow("token OK then a command in one block")
         << int(LinkState::KOMENDA) << QByteArray("OK!DW&101&2\r\n") << QByteArray("RECEIVEOK")
-        << QByteArrayList{"DW:101&2"} << logged << "ED_Potwierdzenia=1,ED_Odebrane=1,ED_PotwierdzeniaWyslane=1"
-        << false << "Wysłanie potwierdzenia dzwonienia wewnętrznego";
+        << QByteArrayList{"DW:101&2"} << logged << "ED_Potwierdzenia=1,ED_Odebrane=1,ED_PotwierdzeniaWyslane=1" << false
+        << "Wysłanie potwierdzenia dzwonienia wewnętrznego";
     QTest::newRow("two commands split at CR only")
         << logged << QByteArray("!DW&1\r!KO&hello\r\n") << QByteArray("RECEIVEOKRECEIVEOK")
         << QByteArrayList{"DW:1", "KO:hello"} << logged << "ED_Odebrane=2,ED_FRAME=0" << false << "";
@@ -148,14 +148,14 @@ void tst_ReceiveLoop::receiveRules_data()
         << QByteArrayList{"WI:7&8&9&one\r\ntwo", "KO:x"} << logged << "ED_Odebrane=2" << false
         << "Wysłanie potwierdzenia odebrania wiadomości";
     QTest::newRow("server ERROR 6 with CR shows the SMS box")
-        << logged << QByteArray("ERROR&6\r") << QByteArray() << QByteArrayList{} << komError << "ED_ERROR=1"
-        << true << "Komunikat o błędzie obsługi odebrany z komputera: 127.0.0.1";
+        << logged << QByteArray("ERROR&6\r") << QByteArray() << QByteArrayList{} << komError << "ED_ERROR=1" << true
+        << "Komunikat o błędzie obsługi odebrany z komputera: 127.0.0.1";
     QTest::newRow("server ERROR 6 with CR LF leaves the LF as a short frame")
         << logged << QByteArray("ERROR&6\r\n") << QByteArray() << QByteArrayList{} << komError
         << "ED_ERROR=1,ED_ShortFrame=1" << true << "Socket Error zły stan KOM_ERROR dla wysyłania";
     QTest::newRow("server ERROR with another code, then a command")
-        << logged << QByteArray("ERROR&3\r\n!KO&x\r\n") << QByteArray("RECEIVEOK") << QByteArrayList{"KO:x"}
-        << logged << "ED_ERROR=1,ED_FRAME=1,ED_Odebrane=1" << false << "";
+        << logged << QByteArray("ERROR&3\r\n!KO&x\r\n") << QByteArray("RECEIVEOK") << QByteArrayList{"KO:x"} << logged
+        << "ED_ERROR=1,ED_FRAME=1,ED_Odebrane=1" << false << "";
     QTest::newRow("five bytes or fewer of garbage: one ERROR")
         << logged << QByteArray("abc") << QByteArray("ERROR") << QByteArrayList{} << komError
         << "ED_ShortFrame=1,ED_FRAME=0" << false << "Błąd: za krótka ramka długość=3 dane=abc";
@@ -169,21 +169,21 @@ void tst_ReceiveLoop::receiveRules_data()
         << logged << QByteArray("!GWW&\r\n") << QByteArray("RECEIVEOK") << QByteArrayList{} << logged
         << "ED_PotwierdzeniaWyslane=1" << false << "Wysłanie potwierdzenia info o GWW";
     QTest::newRow("VM action 2 sends CLR after the OK")
-        << logged << QByteArray("!VM&CLR\r\n") << QByteArray("RECEIVEOK!VM&CLR\r\n")
-        << QByteArrayList{"VM:!VM&CLR"} << logged << "" << false << "";
+        << logged << QByteArray("!VM&CLR\r\n") << QByteArray("RECEIVEOK!VM&CLR\r\n") << QByteArrayList{"VM:!VM&CLR"}
+        << logged << "" << false << "";
     QTest::newRow("HW has no handler: ERROR, and the next command is still handled")
-        << logged << QByteArray("!HW&1\r\n!KO&x\r\n") << QByteArray("RECEIVEERRORRECEIVEOK")
-        << QByteArrayList{"KO:x"} << logged << "ED_Service=1,ED_Odebrane=2" << false
+        << logged << QByteArray("!HW&1\r\n!KO&x\r\n") << QByteArray("RECEIVEERRORRECEIVEOK") << QByteArrayList{"KO:x"}
+        << logged << "ED_Service=1,ED_Odebrane=2" << false
         << "Błąd: numer=100 obsługi dzwonienia wewnętrznego z historii";
     QTest::newRow("a refusing handler is answered ERROR")
         << logged << QByteArray("!DW&X\r\n") << QByteArray("RECEIVEERROR") << QByteArrayList{"DW:X"} << komError
         << "ED_Service=1" << false << "Błąd: numer=3 obsługi dzwonienia wewnętrznego";
     QTest::newRow("a refused login reply leaves the state")
-        << int(LinkState::LOGOWANIE) << QByteArray("!LP&x\r\n") << QByteArray("RECEIVEERROR")
-        << QByteArrayList{"LP:x"} << int(LinkState::OBSLUGA) << "ED_Service=1" << false << "";
-    QTest::newRow("OK answers the PING")
-        << int(LinkState::PING) << QByteArray("OK") << QByteArray() << QByteArrayList{} << logged
-        << "ED_Potwierdzenia=1" << false << "połączenie zestawione z 127.0.0.1:";
+        << int(LinkState::LOGOWANIE) << QByteArray("!LP&x\r\n") << QByteArray("RECEIVEERROR") << QByteArrayList{"LP:x"}
+        << int(LinkState::OBSLUGA) << "ED_Service=1" << false << "";
+    QTest::newRow("OK answers the PING") << int(LinkState::PING) << QByteArray("OK") << QByteArray() << QByteArrayList{}
+                                         << logged << "ED_Potwierdzenia=1" << false
+                                         << "połączenie zestawione z 127.0.0.1:";
     QTest::newRow("nothing is sent while only connected")
         << int(LinkState::PODLACZONY) << QByteArray("abc") << QByteArray() << QByteArrayList{} << komError
         << "ED_ShortFrame=1" << false << "Socket Error zły stan PODŁĄCZONY dla wysyłania";

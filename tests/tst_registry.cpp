@@ -97,11 +97,16 @@ void tst_Registry::textsRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("spaces in the name") << "Wysokosc zakladki nr3" << "412";
-    QTest::newRow("commas") << "OpisKlienta" << "Jan, Kowalski, pokój 5";
-    QTest::newRow("Polish letters") << "OpisKlienta" << "Zażółć gęślą jaźń";
-    QTest::newRow("quotes and backslashes") << "Katalog" << "c:\\program files\\\"quorix\"";
-    QTest::newRow("semicolons") << "lvIncomingOrder" << "0;1;2;";
+    QTest::newRow("spaces in the name") << "Wysokosc zakladki nr3"
+                                        << "412";
+    QTest::newRow("commas") << "OpisKlienta"
+                            << "Jan, Kowalski, pokój 5";
+    QTest::newRow("Polish letters") << "OpisKlienta"
+                                    << "Zażółć gęślą jaźń";
+    QTest::newRow("quotes and backslashes") << "Katalog"
+                                            << "c:\\program files\\\"quorix\"";
+    QTest::newRow("semicolons") << "lvIncomingOrder"
+                                << "0;1;2;";
 }
 
 void tst_Registry::textsRoundTrip()
@@ -172,7 +177,8 @@ void tst_Registry::machineDefaultsCopyOneLevel()
     QCOMPARE(user.openSubKey(QStringLiteral("Przycisk1")).rawValue(QStringLiteral("NazwaTel")),
              QStringLiteral("Sekretariat"));
     // Only one level of subkeys is copied.
-    QVERIFY(user.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder")).rawValue(QStringLiteral("lvIncomingOrder"))
+    QVERIFY(user.openSubKey(QStringLiteral("GUI\\ListViewColumnOrder"))
+                .rawValue(QStringLiteral("lvIncomingOrder"))
                 .isEmpty());
     // The machine key itself is never written.
     RegistryToolbox machine(RegistryToolbox::kClientKey, RegistryToolbox::Root::LocalMachine);
@@ -227,9 +233,12 @@ void tst_Registry::keyPathsMapToFiles_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("file");
-    QTest::newRow("client key") << "\\software\\Quorix\\CTI\\Klient" << "user/Quorix/CTI/Klient.ini";
-    QTest::newRow("client subkey") << "\\software\\Quorix\\CTI\\Klient\\Recording\\" << "user/Quorix/CTI/Klient.ini";
-    QTest::newRow("calendar") << "Software\\Quorix\\Tervalo" << "user/Quorix/Tervalo.ini";
+    QTest::newRow("client key") << "\\software\\Quorix\\CTI\\Klient"
+                                << "user/Quorix/CTI/Klient.ini";
+    QTest::newRow("client subkey") << "\\software\\Quorix\\CTI\\Klient\\Recording\\"
+                                   << "user/Quorix/CTI/Klient.ini";
+    QTest::newRow("calendar") << "Software\\Quorix\\Tervalo"
+                              << "user/Quorix/Tervalo.ini";
     QTest::newRow("news library") << "Software\\Quorix Sp. z o.o.\\QuorixNews\\Settings"
                                   << "user/Quorix Sp. z o.o./QuorixNews/Settings.ini";
 }

@@ -33,10 +33,10 @@ void tst_SendRetry::refusedSends_data()
 
     QTest::newRow("accepted at once") << 0 << -1 << 1 << QByteArray("!PING\r\n") << logged << QStringList{}
                                       << QStringList{full, fail};
-    QTest::newRow("accepted after ten refusals") << 10 << -1 << 11 << QByteArray("!PING\r\n") << logged
-                                                 << QStringList{} << QStringList{full, fail};
-    QTest::newRow("accepted on the 50th attempt") << 49 << -1 << 50 << QByteArray("!PING\r\n") << logged
-                                                  << QStringList{full} << QStringList{fail};
+    QTest::newRow("accepted after ten refusals")
+        << 10 << -1 << 11 << QByteArray("!PING\r\n") << logged << QStringList{} << QStringList{full, fail};
+    QTest::newRow("accepted on the 50th attempt")
+        << 49 << -1 << 50 << QByteArray("!PING\r\n") << logged << QStringList{full} << QStringList{fail};
     QTest::newRow("refused 50 times") << 1000 << -1 << 50 << QByteArray() << int(LinkState::SOCKET_ERROR)
                                       << QStringList{full, fail} << QStringList{};
     QTest::newRow("accepted in part") << 0 << 3 << 1 << QByteArray("!PI") << logged

@@ -41,7 +41,10 @@ private slots:
 
 private:
     template <typename Service>
-    Service make() { return Service(DatabaseAddress::embedded(m_path)); }
+    Service make()
+    {
+        return Service(DatabaseAddress::embedded(m_path));
+    }
     QStringList column(const QString &sql, const QVariantList &parameters = {});
 
     QTemporaryDir m_dir;
@@ -151,9 +154,8 @@ void tst_Services::contacts()
     QCOMPARE(remove.DeleteData(), 0);
     QVERIFY(column(QStringLiteral("SELECT name FROM ContactPriv WHERE idContactPriv = ?"), {withId.id}).isEmpty());
 
-    const int central = column(QStringLiteral("SELECT COUNT(*) FROM ContactPriv WHERE CTIusers_nuserid = 0"))
-                            .value(0)
-                            .toInt();
+    const int central =
+        column(QStringLiteral("SELECT COUNT(*) FROM ContactPriv WHERE CTIusers_nuserid = 0")).value(0).toInt();
     auto all = make<ServiceContactsDB>();
     QCOMPARE(all.DeleteAllData(QStringLiteral("0")), -1);
     QCOMPARE(all.DeleteAllData(QString()), -1);
@@ -175,8 +177,8 @@ void tst_Services::contactGroups()
              QStringList{QStringLiteral("Partnerzy")});
     auto remove = make<ServiceContactGroupsDB>();
     QCOMPARE(remove.DeleteData(group.groupId.toInt()), 0);
-    QVERIFY(column(QStringLiteral("SELECT sGroupName FROM ContactGroups WHERE idGroup = ?"), {group.groupId})
-                .isEmpty());
+    QVERIFY(
+        column(QStringLiteral("SELECT sGroupName FROM ContactGroups WHERE idGroup = ?"), {group.groupId}).isEmpty());
 }
 
 void tst_Services::messages()
@@ -188,8 +190,7 @@ void tst_Services::messages()
     message.time = QStringLiteral("10:11:12");
     message.body = QStringLiteral("Proszę oddzwonić, to pilne!");
     QCOMPARE(message.InsertData(), 0);
-    const QString id =
-        column(QStringLiteral("SELECT MAX(idMessage) FROM Msg")).value(0);
+    const QString id = column(QStringLiteral("SELECT MAX(idMessage) FROM Msg")).value(0);
     QCOMPARE(column(QStringLiteral("SELECT BODY, USERIDB, \"GLOBAL\" FROM view_msg WHERE IDMESSAGE = ?"), {id}),
              (QStringList{"Proszę oddzwonić, to pilne!", "2", "0"}));
 

@@ -65,11 +65,21 @@ void tst_SessionDB::databaseName_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("local file") << "0" << "/var/lib/cti/baza.fdb" << "/var/lib/cti/baza.fdb";
-    QTest::newRow("host and path") << "10.0.0.5" << "/data/cti.fdb" << "10.0.0.5:/data/cti.fdb";
-    QTest::newRow("host with port") << "127.0.0.1/3051" << "/tmp/a.fdb" << "127.0.0.1/3051:/tmp/a.fdb";
-    QTest::newRow("alias on a host") << "serwer" << "0" << "serwer:";
-    QTest::newRow("nothing given") << "0" << "0" << "";
+    QTest::newRow("local file") << "0"
+                                << "/var/lib/cti/baza.fdb"
+                                << "/var/lib/cti/baza.fdb";
+    QTest::newRow("host and path") << "10.0.0.5"
+                                   << "/data/cti.fdb"
+                                   << "10.0.0.5:/data/cti.fdb";
+    QTest::newRow("host with port") << "127.0.0.1/3051"
+                                    << "/tmp/a.fdb"
+                                    << "127.0.0.1/3051:/tmp/a.fdb";
+    QTest::newRow("alias on a host") << "serwer"
+                                     << "0"
+                                     << "serwer:";
+    QTest::newRow("nothing given") << "0"
+                                   << "0"
+                                   << "";
 }
 
 void tst_SessionDB::databaseName()
@@ -257,8 +267,8 @@ void tst_SessionDB::listViewTarget()
     QCOMPARE(all.rows.size(), 8);
 
     // An empty filter value gives no WHERE; a given one filters.
-    QCOMPARE(InterfaceDB::queryText(QStringLiteral("UserPhones"), QStringLiteral("nUserID"),
-                                    QStringLiteral("nUserID"), QString(), true)
+    QCOMPARE(InterfaceDB::queryText(QStringLiteral("UserPhones"), QStringLiteral("nUserID"), QStringLiteral("nUserID"),
+                                    QString(), true)
                  .text,
              QStringLiteral("Select nUserID from UserPhones "));
     QueryResult phones;
@@ -376,11 +386,12 @@ void tst_SessionDB::errorMessages()
     QCOMPARE(DbErrorMessage(335544375),
              QStringLiteral("Serwer bazy danych Firebird jest nieosiągnalny") + check + address);
     QCOMPARE(DbErrorMessage(335544472), QStringLiteral("Niepoprawne hasło lub login do bazy Firebird"));
-    QCOMPARE(DbErrorMessage(335544721),
-             QStringLiteral("Nie udało się nawiązać połączenia z bazą Firebird.\n") + check + running +
-                 QStringLiteral("- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,\n"
-                                "- czy połączenie nie jest blokowane przez firewall"
-                                "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
+    QCOMPARE(
+        DbErrorMessage(335544721),
+        QStringLiteral("Nie udało się nawiązać połączenia z bazą Firebird.\n") + check + running +
+            QStringLiteral("- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,\n"
+                           "- czy połączenie nie jest blokowane przez firewall"
+                           "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
     QCOMPARE(DbErrorMessage(335544569),
              QStringLiteral("Błąd operacji związanej z bazą Firebird.\nKod błędu: 335544569, isc_dsql_error."));
 }

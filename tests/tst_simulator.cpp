@@ -67,8 +67,9 @@ struct Client
             });
         }
         for (int code = 0; code < UdpChannel::CodeCount; ++code) {
-            static const char *const names[] = {"FO", "UP", "UR", "LC", "OI", "PT", "OT", "DZ", "SR",
-                                                "ZJ", "CO", "DB_ADD", "DB_UPD", "DB_DEL", "DB_DLA", "DBG_ADD", "DBG_DEL"};
+            static const char *const names[] = {"FO",     "UP",     "UR",     "LC",      "OI",     "PT",
+                                                "OT",     "DZ",     "SR",     "ZJ",      "CO",     "DB_ADD",
+                                                "DB_UPD", "DB_DEL", "DB_DLA", "DBG_ADD", "DBG_DEL"};
             udp->setHandler(UdpChannel::Code(code), [this, code](char *text, int) {
                 udpSeen.append(QByteArray(names[code]) + ':' + QByteArray(text).split('\r').first());
             });
@@ -164,8 +165,12 @@ void tst_Simulator::refusedLogins_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("text");
-    QTest::newRow("unknown login") << "nikt" << "demo" << "Błąd logowania. Nieznany login.";
-    QTest::newRow("wrong password") << "jan" << "zle" << "Błąd logowania. Błędne hasło.";
+    QTest::newRow("unknown login") << "nikt"
+                                   << "demo"
+                                   << "Błąd logowania. Nieznany login.";
+    QTest::newRow("wrong password") << "jan"
+                                    << "zle"
+                                    << "Błąd logowania. Błędne hasło.";
 }
 
 void tst_Simulator::refusedLogins()
@@ -222,11 +227,11 @@ void tst_Simulator::dialledInternalCall()
     QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
 
     jan->link->sendCmd("!WN&101&102\r\n");
-    QTRY_VERIFY(jan->sawUdp("PT:101&"));            // the own telephone goes off hook
-    QTRY_VERIFY(anna->sawTcp("DW:101&102&"));       // the callee's client sees it ring
-    QTRY_VERIFY(jan->sawTcp("DW:101&102&"));        // and the caller's as outgoing
-    QTRY_VERIFY(anna->sawTcp("ST:102&"));           // answered
-    QTRY_VERIFY(jan->sawUdp("OT:102&"));            // and ended
+    QTRY_VERIFY(jan->sawUdp("PT:101&"));      // the own telephone goes off hook
+    QTRY_VERIFY(anna->sawTcp("DW:101&102&")); // the callee's client sees it ring
+    QTRY_VERIFY(jan->sawTcp("DW:101&102&"));  // and the caller's as outgoing
+    QTRY_VERIFY(anna->sawTcp("ST:102&"));     // answered
+    QTRY_VERIFY(jan->sawUdp("OT:102&"));      // and ended
     QTRY_VERIFY(jan->sawUdp("OT:101&"));
 }
 

@@ -46,9 +46,8 @@ QMap<int, Row> parseRows(const QString &output)
     for (auto it = row.globalMatch(output); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString ms = m.captured(3);
-        rows.insert(m.captured(1).toInt(),
-                    {m.captured(2), ms == QLatin1String("none") ? -1 : ms.toInt(), m.captured(4).toInt(),
-                     m.captured(5).toLongLong()});
+        rows.insert(m.captured(1).toInt(), {m.captured(2), ms == QLatin1String("none") ? -1 : ms.toInt(),
+                                            m.captured(4).toInt(), m.captured(5).toLongLong()});
     }
     return rows;
 }
@@ -133,11 +132,10 @@ void tst_Soak::everyWayOfEndingIsFollowedByAPromptReconnection()
     for (int cycle = 1; cycle <= kCycles; ++cycle)
         QVERIFY2(rows.value(cycle).descriptors > 0 && rows.value(cycle).rssKb > 0, qPrintable(QString::number(cycle)));
     for (int cycle = kWarmUpCycles + 1; cycle <= kCycles; ++cycle) {
-        QVERIFY2(rows.value(cycle).rssKb <= rssBound,
-                 qPrintable(QStringLiteral("cycle %1: %2 kB resident, bound %3 kB")
-                                .arg(cycle)
-                                .arg(rows.value(cycle).rssKb)
-                                .arg(rssBound)));
+        QVERIFY2(rows.value(cycle).rssKb <= rssBound, qPrintable(QStringLiteral("cycle %1: %2 kB resident, bound %3 kB")
+                                                                     .arg(cycle)
+                                                                     .arg(rows.value(cycle).rssKb)
+                                                                     .arg(rssBound)));
     }
 
     // The tool's verdict, which also covers the descriptors.

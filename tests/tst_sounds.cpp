@@ -9,12 +9,12 @@
 #include "support/SoundSupport.h"
 #include "widgets/UstawBinder.h"
 
+#include "foundation/Settings.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include "foundation/Settings.h"
 
 #include <QtTest>
 
@@ -243,7 +243,8 @@ void tst_Sounds::pageLoadsAndStoresTheSettings()
     QVERIFY(player.isEnabled(SoundPlayer::Connected));
     // Missing values are created from the controls: the bundled files, the
     // server sounds off and the others on.
-    QCOMPARE(settings.readString(QStringLiteral("Sciezka3"), QString()), SoundPlayer::defaultPath(SoundPlayer::Message));
+    QCOMPARE(settings.readString(QStringLiteral("Sciezka3"), QString()),
+             SoundPlayer::defaultPath(SoundPlayer::Message));
     QVERIFY(SoundPlayer::defaultPath(SoundPlayer::Message).endsWith(QStringLiteral("/sounds/dz.wav")));
     QCOMPARE(settings.readInteger(QStringLiteral("Dz2"), -1), 0);
     QCOMPARE(settings.readInteger(QStringLiteral("Dz3"), -1), 1);

@@ -15,8 +15,8 @@
 #include "support/ScriptedPeer.h"
 #include "telephony/PhoneStateTable.h"
 
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>

@@ -279,10 +279,11 @@ void CallPanel::wireLink()
     });
     connect(&m_klient.infoTree(), &InfoTree::showRequested, this, &CallPanel::showInfoTree);
     connect(&m_klient.calls(), &CallEvents::panelChanged, this, &CallPanel::refresh);
-    connect(&m_klient.identifier(), &CallerIdentifier::offerChanged, this, [this](const CallerIdentifier::Offer &offer) {
-        m_dopiszObraz->setEnabled(offer.addToDatabase);
-        showDopiszPicture(offer.notePicture);
-    });
+    connect(&m_klient.identifier(), &CallerIdentifier::offerChanged, this,
+            [this](const CallerIdentifier::Offer &offer) {
+                m_dopiszObraz->setEnabled(offer.addToDatabase);
+                showDopiszPicture(offer.notePicture);
+            });
 }
 
 void CallPanel::wireCallControl()
@@ -324,7 +325,8 @@ void CallPanel::refresh()
     show(m_lblNazwaClip, info[CallInfo::Name], information && panel.nameVisible);
     // The own telephone only matters to a user with two or more of them.
     const bool showOwn = m_klient.ownPhones().count() >= 2 && !m_klient.callMode().isVoip();
-    show(m_lblWlasny, info[CallInfo::OwnNumber].isEmpty() ? QString() : QStringLiteral("-> ") + info[CallInfo::OwnNumber],
+    show(m_lblWlasny,
+         info[CallInfo::OwnNumber].isEmpty() ? QString() : QStringLiteral("-> ") + info[CallInfo::OwnNumber],
          information && showOwn);
     show(m_lblLinia, info[CallInfo::Line], information && panel.lineVisible);
     show(m_lblAdres, info.address(), information);

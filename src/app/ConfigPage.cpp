@@ -134,10 +134,11 @@ void ConfigPage::bindSettings(UstawBinder &binder)
     binder.bindText(m_mojLogin, Keys::LoginDB, {QStringLiteral("dla serwera"), "Ustawiam login na %s"},
                     UstawBinder::Store::OnRequest);
     LoginSession &session = m_klient.session();
-    binder.bindText(m_mojPass, Keys::PassDB, {QStringLiteral("dla serwera"), "Ustawiam Password na %s", true},
-                    UstawBinder::Store::OnRequest,
-                    {[&session](const QString &text) { return PasswordCipher::encipher(text, session.cipherKey()); },
-                     [&session](const QString &stored) { return PasswordCipher::decipher(stored, session.cipherKey()); }});
+    binder.bindText(
+        m_mojPass, Keys::PassDB, {QStringLiteral("dla serwera"), "Ustawiam Password na %s", true},
+        UstawBinder::Store::OnRequest,
+        {[&session](const QString &text) { return PasswordCipher::encipher(text, session.cipherKey()); },
+         [&session](const QString &stored) { return PasswordCipher::decipher(stored, session.cipherKey()); }});
 }
 
 bool ConfigPage::isPending(const QLineEdit *field)

@@ -6,8 +6,8 @@
 
 #include <xcb/xcb.h>
 // Xlib last: it defines macros that clash with Qt's names.
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <X11/Xlib.h>
 
 namespace {
 

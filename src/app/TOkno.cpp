@@ -56,8 +56,8 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,6 +157,8 @@ TOkno::~TOkno()
         m_startUp.debugWindow->setCounters(nullptr);
 }
 
+// The views of the client and of the pages, one line each: a table reads better.
+// clang-format off
 CtiLink &TOkno::link() { return m_klient->link(); }
 InfoTree &TOkno::infoTree() { return m_klient->infoTree(); }
 RegistryToolbox &TOkno::settings() { return m_klient->registry(); }
@@ -201,6 +203,7 @@ void TOkno::takeOverServer() { m_configPage->takeOverServer(); }
 void TOkno::takeOverPort() { m_configPage->takeOverPort(); }
 void TOkno::takeOverLogin() { m_configPage->takeOverLogin(); }
 void TOkno::takeOverPassword() { m_configPage->takeOverPassword(); }
+// clang-format on
 
 void TOkno::buildWindow()
 {
@@ -322,10 +325,11 @@ void TOkno::wireClient()
             [this](const QString &number, const QString &name) { openInstallerWindow(true, number, name); });
     connect(&k.identifier(), &CallerIdentifier::clipboardCopyRequested, this,
             [](const QString &number) { QGuiApplication::clipboard()->setText(number); });
-    connect(&k.identifier(), &CallerIdentifier::pagerUpdate, m_pager.get(), [this](const QString &number, const QString &text) {
-        if (typedSettings().get(Keys::TrayMessagesChBox))
-            m_pager->showCall(number, text);
-    });
+    connect(&k.identifier(), &CallerIdentifier::pagerUpdate, m_pager.get(),
+            [this](const QString &number, const QString &text) {
+                if (typedSettings().get(Keys::TrayMessagesChBox))
+                    m_pager->showCall(number, text);
+            });
     connect(&k.calls(), &CallEvents::pagerRequested, m_pager.get(), &TfrmTrayPager::showCall);
     connect(&k.calls(), &CallEvents::pagerCloseTimerRestart, m_pager.get(), &TfrmTrayPager::restartClosing);
     connect(&k.settings(), &Settings::changed, this, [this](const QString &name) {
@@ -369,12 +373,30 @@ void TOkno::LoadPrivateBase()
     m_klient->contacts().reload(ownBase());
 }
 
-void TOkno::openContactForm(bool central, bool edit) { contactTab(central)->openContactForm(edit); }
-void TOkno::btnUsunKontaktClick(bool central) { contactTab(central)->btnUsunKontaktClick(); }
-void TOkno::UsunWszystkoButClick() { m_ownTab->UsunWszystkoButClick(); }
-void TOkno::Skopiujdobazylokalnej1Click(bool fromCentral) { contactTab(fromCentral)->copyToOtherBase(); }
-QStringList TOkno::selectedContactIds(bool central) const { return contactTab(central)->selectedContactIds(); }
-void TOkno::Dodajdobazy1Click(const QString &number, bool central) { contactTab(central)->addOrEditNumber(number); }
+void TOkno::openContactForm(bool central, bool edit)
+{
+    contactTab(central)->openContactForm(edit);
+}
+void TOkno::btnUsunKontaktClick(bool central)
+{
+    contactTab(central)->btnUsunKontaktClick();
+}
+void TOkno::UsunWszystkoButClick()
+{
+    m_ownTab->UsunWszystkoButClick();
+}
+void TOkno::Skopiujdobazylokalnej1Click(bool fromCentral)
+{
+    contactTab(fromCentral)->copyToOtherBase();
+}
+QStringList TOkno::selectedContactIds(bool central) const
+{
+    return contactTab(central)->selectedContactIds();
+}
+void TOkno::Dodajdobazy1Click(const QString &number, bool central)
+{
+    contactTab(central)->addOrEditNumber(number);
+}
 
 void TOkno::DopiszObrazClick()
 {
@@ -502,9 +524,9 @@ void TOkno::receiveArguments(const QStringList &arguments)
         emit dialRequested(number);
         return;
     }
-    MessageBoxService::ask(tr("Ostrel"),
-                           tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI"),
-                           MessageBoxService::Icon::Information);
+    MessageBoxService::ask(
+        tr("Ostrel"), tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI"),
+        MessageBoxService::Icon::Information);
 }
 
 void TOkno::setProcessStarter(std::function<bool(const QString &, const QStringList &)> starter)
@@ -542,8 +564,7 @@ void TOkno::languageChosen(int index)
 
 void TOkno::openInstallerWindow(bool fromCall, const QString &number, const QString &name)
 {
-    auto *window =
-        new TfrmInstalator(settings(), {link().database(), link().ownUserIdNumber()}, fromCall, this);
+    auto *window = new TfrmInstalator(settings(), {link().database(), link().ownUserIdNumber()}, fromCall, this);
     if (fromCall)
         window->setCaller(number, name);
     window->show();
@@ -563,9 +584,9 @@ bool TOkno::FormCloseQuery()
 {
     logInfo("FormCloseQuery");
     if (typedSettings().get(Keys::PotwWyl)) {
-        const auto answer = MessageBoxService::ask(tr("Potwierdzenie zamknięcia"), tr("Czy chcesz wyjść z programu?"),
-                                                   MessageBoxService::Icon::Question,
-                                                   MessageBoxService::Buttons::YesNo);
+        const auto answer =
+            MessageBoxService::ask(tr("Potwierdzenie zamknięcia"), tr("Czy chcesz wyjść z programu?"),
+                                   MessageBoxService::Icon::Question, MessageBoxService::Buttons::YesNo);
         if (answer != MessageBoxService::Answer::Yes)
             return false;
     }

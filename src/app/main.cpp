@@ -18,8 +18,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 #include <exception>
@@ -59,7 +59,8 @@ void saveScreenshotsInto(const QString &folder, QObject *owner)
                 continue;
             const QPixmap picture = window->grab();
             picture.save(QDir(folder).filePath(window->objectName() + QStringLiteral(".png")));
-            picture.save(QDir(folder).filePath(window->objectName() + QLatin1Char('-') + stamp + QStringLiteral(".png")));
+            picture.save(
+                QDir(folder).filePath(window->objectName() + QLatin1Char('-') + stamp + QStringLiteral(".png")));
         }
     });
     timer->start(5000);
@@ -67,7 +68,6 @@ void saveScreenshotsInto(const QString &folder, QObject *owner)
 
 int runProgram(QApplication &app, const QStringList &arguments)
 {
-
     // A restarted instance waits until the one that restarted it has ended.
     if (arguments.contains(kRestartArgument)) {
         RestartLock::waitForPreviousInstance();

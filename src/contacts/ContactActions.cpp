@@ -88,12 +88,13 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     if (group.kind == GroupChoice::New) {
         const QString name = SqlQuote(group.name);
         if (name.isEmpty())
-            return formText(QT_TRANSLATE_NOOP("TAddAForm",
-                                        "Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą."));
+            return formText(
+                QT_TRANSLATE_NOOP("TAddAForm", "Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą."));
         if (base.groupId(name) >= 0)
             return formText(QT_TRANSLATE_NOOP("TAddAForm", "Grupa o podanej nazwie już istnieje."));
-        const QString failed = addGroup(base, name, groupId,
-                                        QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania nowej grupy dla kontaktów.\n"));
+        const QString failed =
+            addGroup(base, name, groupId,
+                     QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania nowej grupy dla kontaktów.\n"));
         if (!failed.isEmpty())
             return failed;
     } else if (group.kind == GroupChoice::Existing) {
@@ -111,7 +112,8 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     if (editMode) {
         const int status = service.UpdateData();
         if (status != 0)
-            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie aktualizacji kontaktu.\n")) + DbErrorMessage(status);
+            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie aktualizacji kontaktu.\n")) +
+                   DbErrorMessage(status);
         base.update(contact);
         if (isCentral(base))
             emit centralContactUpdated(contact);
@@ -119,7 +121,8 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
     }
     const int status = service.InsertDataWithId();
     if (status != 0)
-        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania kontaktu.\n")) + DbErrorMessage(status);
+        return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania kontaktu.\n")) +
+               DbErrorMessage(status);
     contact.id = service.id;
     base.append(contact);
     if (isCentral(base))
@@ -205,7 +208,8 @@ QString ContactActions::copy(ContactBase &source, ContactBase &target, const QSt
         service.note = noteText;
         const int status = service.InsertDataWithId();
         if (status != 0)
-            return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy kopiowaniu rekordu między bazami.\nKopiowanie przerwane.\n")) +
+            return formText(QT_TRANSLATE_NOOP("TAddAForm",
+                                              "Błąd przy kopiowaniu rekordu między bazami.\nKopiowanie przerwane.\n")) +
                    DbErrorMessage(status);
         contact.id = service.id;
         contact.groupId = groupId;

@@ -109,8 +109,19 @@ void ContactBase::rebuildSearchText()
     m_searchText.resize(m_all.size());
     for (size_t i = 0; i < m_all.size(); ++i) {
         const S_CONTACT &c = m_all[i];
-        const QString fields[] = {groupName(c.groupId), c.jobPosition, c.name, c.firstName, c.phone, c.home,
-                                  c.mobile, c.mail, c.www, c.company, c.address, c.city, c.postcode};
+        const QString fields[] = {groupName(c.groupId),
+                                  c.jobPosition,
+                                  c.name,
+                                  c.firstName,
+                                  c.phone,
+                                  c.home,
+                                  c.mobile,
+                                  c.mail,
+                                  c.www,
+                                  c.company,
+                                  c.address,
+                                  c.city,
+                                  c.postcode};
         QString joined;
         for (const QString &field : fields) {
             joined += field;
@@ -200,8 +211,19 @@ void ContactBase::append(const S_CONTACT &contact)
 {
     m_all.push_back(contact);
     const S_CONTACT &c = m_all.back();
-    const QString fields[] = {groupName(c.groupId), c.jobPosition, c.name, c.firstName, c.phone, c.home,
-                              c.mobile, c.mail, c.www, c.company, c.address, c.city, c.postcode};
+    const QString fields[] = {groupName(c.groupId),
+                              c.jobPosition,
+                              c.name,
+                              c.firstName,
+                              c.phone,
+                              c.home,
+                              c.mobile,
+                              c.mail,
+                              c.www,
+                              c.company,
+                              c.address,
+                              c.city,
+                              c.postcode};
     QString joined;
     for (const QString &field : fields)
         joined += field + kSeparator;

@@ -18,8 +18,23 @@ class ContactBase
 public:
     // The list's columns: ID, Grupa, Firma, Stanowisko, Nazwisko, Imię, Tel. praca,
     // Tel. dom, Tel. kom., E-mail, www, Adres, Miasto, Kod.
-    enum Column { Id, Group, Company, JobPosition, Name, FirstName, Phone, Home, Mobile, Mail, Www, Address, City,
-                  Postcode, ColumnCount };
+    enum Column {
+        Id,
+        Group,
+        Company,
+        JobPosition,
+        Name,
+        FirstName,
+        Phone,
+        Home,
+        Mobile,
+        Mail,
+        Www,
+        Address,
+        City,
+        Postcode,
+        ColumnCount
+    };
 
     explicit ContactBase(const QString &owner = QStringLiteral("0"));
 
@@ -80,8 +95,8 @@ private:
     std::vector<QString> m_searchText; // upper-cased searched fields of m_all, by position
     std::vector<int> m_filtered;       // positions in m_all
     std::map<int, QString> m_groups;
-    QHash<QString, int> m_numbers;     // number -> first position holding it
-    QHash<QString, int> m_ids;         // id -> position
+    QHash<QString, int> m_numbers; // number -> first position holding it
+    QHash<QString, int> m_ids;     // id -> position
     QString m_filter;
     QString m_filterUpper;
 };

@@ -139,7 +139,11 @@ void ContactBases::requestNote(const QString &contactId)
         emit noteArrived(contactId, *result);
         if (!m_notesWanted.isEmpty())
             QMetaObject::invokeMethod(
-                this, [this] { if (!m_notesWanted.isEmpty()) requestNote(m_notesWanted.takeFirst()); },
+                this,
+                [this] {
+                    if (!m_notesWanted.isEmpty())
+                        requestNote(m_notesWanted.takeFirst());
+                },
                 Qt::QueuedConnection);
     };
     m_notes->RunWorkerAsync();

@@ -165,9 +165,8 @@ void ContactTab::showContextMenu(const QPoint &at)
         QAction *item = fields->addAction(m_model->headerData(column, Qt::Horizontal).toString());
         item->setCheckable(true);
         item->setChecked(m_view->columnWidth(column) > 0);
-        connect(item, &QAction::triggered, m_view, [view = m_view, column] {
-            view->setColumnWidth(column, view->columnWidth(column) > 0 ? 0 : 50);
-        });
+        connect(item, &QAction::triggered, m_view,
+                [view = m_view, column] { view->setColumnWidth(column, view->columnWidth(column) > 0 ? 0 : 50); });
     }
     menu.exec(m_view->viewport()->mapToGlobal(at));
 }
@@ -229,10 +228,9 @@ void ContactTab::btnUsunKontaktClick()
                                MessageBoxService::Icon::Information);
         return;
     }
-    if (ids.size() > 1 &&
-        MessageBoxService::ask(tr("Ostrel"), tr("Zaznaczonych rekordów: %1. Usunąć?").arg(ids.size()),
-                               MessageBoxService::Icon::Question,
-                               MessageBoxService::Buttons::YesNo) != MessageBoxService::Answer::Yes)
+    if (ids.size() > 1 && MessageBoxService::ask(tr("Ostrel"), tr("Zaznaczonych rekordów: %1. Usunąć?").arg(ids.size()),
+                                                 MessageBoxService::Icon::Question,
+                                                 MessageBoxService::Buttons::YesNo) != MessageBoxService::Answer::Yes)
         return;
     const int failures = m_actions.remove(base(), ids);
     m_model->refresh();
@@ -263,8 +261,8 @@ void ContactTab::copyToOtherBase()
     QProgressDialog progress(tr("Kopiowanie kontaktów..."), QString(), 0, int(ids.size()), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    const QString failure = m_actions.copy(base(), target, ids,
-                                                           [&progress](int done, int) { progress.setValue(done); });
+    const QString failure =
+        m_actions.copy(base(), target, ids, [&progress](int done, int) { progress.setValue(done); });
     progress.close();
     bases.notifyChanged(&target);
     if (!failure.isEmpty())

@@ -25,8 +25,8 @@ enum Column { Id, Company, Name, FirstName, Number, ColumnCount };
 struct UserPhone
 {
     QString userId;
-    QString name;      // sUserName
-    QString lastName;  // sUserLastName
+    QString name;     // sUserName
+    QString lastName; // sUserLastName
     QString number;
 };
 

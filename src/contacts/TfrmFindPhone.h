@@ -13,7 +13,6 @@ class TfrmFindPhone : public QDialog
 {
     Q_OBJECT
 public:
-
     explicit TfrmFindPhone(std::function<DatabaseAddress()> database, QWidget *parent = nullptr);
 
     QLineEdit *extension() const { return m_extension; }

@@ -65,9 +65,8 @@ TfrmPhoneBook::TfrmPhoneBook(ContactBases &bases, UsersDirectory &users, QWidget
     });
     connect(&m_users, &UsersDirectory::loaded, this, [this] { refillIfShowing(Users); });
     for (auto signal : {&ContactBases::baseLoaded, &ContactBases::baseChanged})
-        connect(&m_bases, signal, this, [this](ContactBase *base) {
-            refillIfShowing(base == &m_bases.own() ? OwnBase : CentralBase);
-        });
+        connect(&m_bases, signal, this,
+                [this](ContactBase *base) { refillIfShowing(base == &m_bases.own() ? OwnBase : CentralBase); });
     m_countdown->setInterval(1000);
     connect(m_countdown, &QTimer::timeout, this, [this] {
         if (--m_left <= 0) {
@@ -125,8 +124,8 @@ std::vector<PhoneBook::UserPhone> TfrmPhoneBook::userPhones()
     phones.reserve(m_users.phones().size());
     for (const UsersDirectory::Phone &phone : m_users.phones()) {
         const S_USER *owner = m_users.user(phone.userId);
-        phones.push_back({phone.userId, owner ? owner->userName : QString(), owner ? owner->userLastName : QString(),
-                          phone.number});
+        phones.push_back(
+            {phone.userId, owner ? owner->userName : QString(), owner ? owner->userLastName : QString(), phone.number});
     }
     return phones;
 }

@@ -39,8 +39,7 @@ Klient::Klient(QObject *parent)
     , m_calls(std::make_unique<CallEvents>(*m_link, *m_udp, *m_infoTree, *m_ownPhones, *m_usersDirectory, *m_settings,
                                            *m_callMode))
     , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones, *m_callMode))
-    , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames,
-                                                      m_calls->table()))
+    , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames, m_calls->table()))
 {
     wireLogin();
     wireCalls();

@@ -39,16 +39,16 @@ QString addressAndFirewall()
            entry(QT_TRANSLATE_NOOP("TOkno", "(nie wpisuj adresu localhost/127.0.0.1 jeżeli jakikolwiek klient pracuje "
                                             "na komputerze innym niż serwer),\n")) +
            entry(QT_TRANSLATE_NOOP("TOkno", "- czy połączenie nie jest blokowane przez firewall\n")) +
-           entry(QT_TRANSLATE_NOOP("TOkno",
-                                   "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
+           entry(QT_TRANSLATE_NOOP(
+               "TOkno", "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
 }
 
 } // namespace
 
 QString IscErrorName(long code)
 {
-    const auto *found = std::find_if(std::begin(kIscNames), std::end(kIscNames),
-                                     [code](const IscName &n) { return n.code == code; });
+    const auto *found =
+        std::find_if(std::begin(kIscNames), std::end(kIscNames), [code](const IscName &n) { return n.code == code; });
     return found != std::end(kIscNames) ? QString::fromLatin1(found->name) : QStringLiteral("brak opisu błędu");
 }
 
@@ -56,8 +56,8 @@ QString DbErrorMessage(long code)
 {
     switch (code) {
     case 335544324: // isc_bad_db_handle
-        return entry(QT_TRANSLATE_NOOP(
-                   "TOkno", "Nie można wykonać operacji ze względu na brak połączenia z bazą danych. ")) +
+        return entry(QT_TRANSLATE_NOOP("TOkno",
+                                       "Nie można wykonać operacji ze względu na brak połączenia z bazą danych. ")) +
                checkList(true) + addressAndFirewall();
     case 335544344: // isc_io_error
         return entry(QT_TRANSLATE_NOOP("TOkno", "Brak pliku bazy danych Firebird"));
@@ -72,8 +72,8 @@ QString DbErrorMessage(long code)
                entry(QT_TRANSLATE_NOOP("TOkno",
                                        "- czy adres IP serwera Firebird w ustawieniach serwera CTI jest poprawny,\n")) +
                entry(QT_TRANSLATE_NOOP("TOkno", "- czy połączenie nie jest blokowane przez firewall")) +
-               entry(QT_TRANSLATE_NOOP("TOkno",
-                                       "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
+               entry(QT_TRANSLATE_NOOP(
+                   "TOkno", "(na serwerze z Windows XP, 2003 lub Vista koniecznie odblokuj port 3050 na firewallu)."));
     default:
         return entry(QT_TRANSLATE_NOOP("TOkno", "Błąd operacji związanej z bazą Firebird.\nKod błędu: %1, %2."))
             .arg(code)

@@ -4,7 +4,6 @@
 
 #include "SessionDB.h"
 
-
 int InterfaceDB::SetConnectionParams(const DatabaseAddress &address)
 {
     m_address = address;

@@ -49,8 +49,8 @@ public:
 
 private:
     template <typename Fill>
-    int runTyped(const QString &table, const QString &columns, const QString &filterColumn,
-                 const QString &filterValue, const char *failure, Fill fill);
+    int runTyped(const QString &table, const QString &columns, const QString &filterColumn, const QString &filterValue,
+                 const char *failure, Fill fill);
 
     DatabaseAddress m_address;
     QueryResult *m_listView = nullptr;

@@ -7,11 +7,11 @@ struct S_USER
 {
     QString userId;
     QString groupName;
-    QString userName;      // sUserName
-    QString userLastName;  // sUserLastName
-    QString status;        // sStatus, the user's description
-    QString onlineText = QStringLiteral(" ");   // "ONLINE" or " "
-    QString presenceText;                       // "OBECNY", "WYJ. SŁUŻB.", ...
-    QString lastSeenDate;                       // yyyy-mm-dd, last stamped or seen leaving
+    QString userName;                         // sUserName
+    QString userLastName;                     // sUserLastName
+    QString status;                           // sStatus, the user's description
+    QString onlineText = QStringLiteral(" "); // "ONLINE" or " "
+    QString presenceText;                     // "OBECNY", "WYJ. SŁUŻB.", ...
+    QString lastSeenDate;                     // yyyy-mm-dd, last stamped or seen leaving
     QString lastSeenTime;
 };

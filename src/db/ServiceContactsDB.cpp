@@ -2,8 +2,8 @@
 
 QVariantList ServiceContactsDB::values() const
 {
-    return {name, jobPosition, firstName, mobile, phone, home, mail, www, company, address, city, postcode, note,
-            ownerId, groupId};
+    return {name,    jobPosition, firstName, mobile,   phone, home,    mail,   www,
+            company, address,     city,      postcode, note,  ownerId, groupId};
 }
 
 int ServiceContactsDB::InsertData()
@@ -21,11 +21,12 @@ int ServiceContactsDB::InsertDataWithId()
     traceOperation("ServiceContactsDB", "InsertData");
     if (const int status = insertGeneratedId(QStringLiteral("ID_CONTACTPRIV"), id))
         return status;
-    return ExecSQL(QStringLiteral("INSERT INTO %1 (IDCONTACTPRIV, NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE,HOME, "
-                                  "MAIL, WWW, COMPANY, ADDRESS, CITY, POSTCODE, NOTE,ctiusers_nuserid, nGroupId) "
-                                  "VALUES (?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
-                       .arg(table),
-                   QVariantList{id} + values());
+    return ExecSQL(
+        QStringLiteral("INSERT INTO %1 (IDCONTACTPRIV, NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE,HOME, "
+                       "MAIL, WWW, COMPANY, ADDRESS, CITY, POSTCODE, NOTE,ctiusers_nuserid, nGroupId) "
+                       "VALUES (?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
+            .arg(table),
+        QVariantList{id} + values());
 }
 
 int ServiceContactsDB::UpdateData()

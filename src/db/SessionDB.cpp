@@ -75,22 +75,16 @@ struct OutputBuffers
                 var.sqltype = short(SQL_TEXT | nullable);
                 size = var.sqllen;
                 break;
-            case SQL_SHORT:
-                size = 2;
-                break;
+            case SQL_SHORT: size = 2; break;
             case SQL_LONG:
             case SQL_FLOAT:
             case SQL_TYPE_TIME:
-            case SQL_TYPE_DATE:
-                size = 4;
-                break;
+            case SQL_TYPE_DATE: size = 4; break;
             case SQL_DOUBLE:
             case SQL_TIMESTAMP:
             case SQL_BLOB:
             case SQL_ARRAY:
-            case SQL_INT64:
-                size = 8;
-                break;
+            case SQL_INT64: size = 8; break;
             default:
                 // Types no statement of ours reads (BOOLEAN, ...): fetched, shown empty.
                 size = qMax<int>(var.sqllen, 8);
@@ -133,15 +127,13 @@ QString cell(const XSQLDA &sqlda, int column)
     if (var.sqlind && *var.sqlind < 0)
         return {};
     switch (var.sqltype & ~1) {
-    case SQL_TEXT:
-        return trimmedText(var.sqldata, var.sqllen);
+    case SQL_TEXT: return trimmedText(var.sqldata, var.sqllen);
     case SQL_VARYING: {
         short length = 0;
         std::memcpy(&length, var.sqldata, sizeof length);
         return trimmedText(var.sqldata + 2, qBound<short>(0, length, var.sqllen));
     }
-    default:
-        return SessionDB::ValueToText(var).trimmed();
+    default: return SessionDB::ValueToText(var).trimmed();
     }
 }
 
@@ -217,8 +209,7 @@ int SessionDB::StartTransaction(bool reading)
 {
     // Reading: version 3, write, read, concurrency, wait. A server that refuses
     // two access modes in one block (Firebird 3 does) gets the read-only block.
-    static const char readingTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read, isc_tpb_concurrency,
-                                      isc_tpb_wait};
+    static const char readingTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     static const char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     if (m_tr)
         Commit();
@@ -338,10 +329,8 @@ qsizetype SessionDB::maxBoundLength(const XSQLVAR &described)
 {
     switch (described.sqltype & ~1) {
     case SQL_TEXT:
-    case SQL_VARYING:
-        return described.sqllen; // bytes in the connection's character set
-    default:
-        return SHRT_MAX; // numbers, dates and blobs arrive as text of at most this length
+    case SQL_VARYING: return described.sqllen; // bytes in the connection's character set
+    default: return SHRT_MAX;                  // numbers, dates and blobs arrive as text of at most this length
     }
 }
 
@@ -556,8 +545,7 @@ QString SessionDB::ValueToText(const XSQLVAR &var)
     if (!data)
         return {};
     switch (var.sqltype & ~1) {
-    case SQL_TEXT:
-        return QString::fromUtf8(data, var.sqllen);
+    case SQL_TEXT: return QString::fromUtf8(data, var.sqllen);
     case SQL_VARYING: {
         short length = 0;
         std::memcpy(&length, data, sizeof length);
@@ -603,8 +591,7 @@ QString SessionDB::ValueToText(const XSQLVAR &var)
         std::memcpy(&value, data, sizeof value);
         return QLocale::system().toString(kFirebirdEpoch.addDays(value.timestamp_date), QLocale::ShortFormat);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

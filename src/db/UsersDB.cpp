@@ -66,8 +66,8 @@ int UsersDB::ReadUserRow(const QString &userId, UserRow &row)
                                               "lastSeenTime FROM CtiUsers WHERE NUSERID=?"),
                                {userId});
     SetStringList(nullptr);
-    row = {values.value(0).toInt(), values.value(1), values.value(2), values.value(3), values.value(4),
-           values.value(5)};
+    row = {values.value(0).toInt(), values.value(1), values.value(2),
+           values.value(3),         values.value(4), values.value(5)};
     return status;
 }
 

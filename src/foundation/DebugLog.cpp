@@ -35,7 +35,8 @@ void enable()
 
 QStringList setUp(QStringList arguments)
 {
-    const bool asked = arguments.removeAll(QLatin1String(kArgument)) > 0 || qEnvironmentVariable("OSTREL_DEBUG") == u'1';
+    const bool asked =
+        arguments.removeAll(QLatin1String(kArgument)) > 0 || qEnvironmentVariable("OSTREL_DEBUG") == u'1';
     if (asked)
         enable();
     else if (!g_qtHandler)

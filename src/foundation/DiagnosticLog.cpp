@@ -75,7 +75,8 @@ void DiagnosticLog::addMessage(const QString &message)
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     const QString text = formatLine(now.time(), message);
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, text, date = now.date()] { addLine(date, text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text, date = now.date()] { addLine(date, text); }, Qt::QueuedConnection);
         return;
     }
     addLine(now.date(), text);

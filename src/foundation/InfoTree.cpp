@@ -66,11 +66,8 @@ QVariant InfoTree::data(const QModelIndex &index, int role) const
     const Line &line = m_lines[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return line.text;
-    case ImageRole:
-        return line.image;
-    default:
-        return {};
+    case Qt::ToolTipRole: return line.text;
+    case ImageRole: return line.image;
+    default: return {};
     }
 }

@@ -27,6 +27,8 @@ struct Utf8Arg
 
 QByteArray wireTextToUtf8(const WireText &text);
 
+// One line per argument type: a table reads better.
+// clang-format off
 inline Utf8Arg convert(const QString &s) { return {s.toUtf8()}; }
 inline Utf8Arg convert(const QByteArray &s) { return {s}; }
 inline Utf8Arg convert(const WireText &t) { return {wireTextToUtf8(t)}; }
@@ -39,6 +41,7 @@ inline T convert(T v) { return v; }
 inline const char *unwrap(const Utf8Arg &a) { return a.bytes.constData(); }
 template <typename T>
 inline T unwrap(T v) { return v; }
+// clang-format on
 
 } // namespace logdetail
 

@@ -261,12 +261,9 @@ QString RegistryToolbox::errorText() const
     if (info.exists() && !info.isFile())
         return QStringLiteral("Plik ustawień %1 nie jest plikiem").arg(fileName());
     switch (m_settings ? m_settings->status() : QSettings::AccessError) {
-    case QSettings::AccessError:
-        return QStringLiteral("Brak dostępu do pliku ustawień %1").arg(fileName());
-    case QSettings::FormatError:
-        return QStringLiteral("Błędny format pliku ustawień %1").arg(fileName());
-    default:
-        return m_closed ? QStringLiteral("Ustawienia są zamknięte") : QString();
+    case QSettings::AccessError: return QStringLiteral("Brak dostępu do pliku ustawień %1").arg(fileName());
+    case QSettings::FormatError: return QStringLiteral("Błędny format pliku ustawień %1").arg(fileName());
+    default: return m_closed ? QStringLiteral("Ustawienia są zamknięte") : QString();
     }
 }
 

@@ -137,9 +137,7 @@ void CtiLink::GuzikPolaczClick()
         beginConnect();
         return;
     case LinkState::INIT:
-    case LinkState::ROZLACZONY:
-        beginConnect();
-        return;
+    case LinkState::ROZLACZONY: beginConnect(); return;
     default:
         logInfo("aktualny stan %s", linkStateName(m_state.state()));
         setConnectButton(m_connectCaption, true);
@@ -197,8 +195,10 @@ void CtiLink::klientConnect()
         emit soundRequested(SoundEvent::Connected);
         return;
     }
-    MessageBoxService::ask(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), okno(QT_TRANSLATE_NOOP("TOkno", "Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'")),
-                           MessageBoxService::Icon::Warning);
+    MessageBoxService::ask(
+        okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")),
+        okno(QT_TRANSLATE_NOOP("TOkno", "Wypełnij pola Login oraz Hasło w zakładce 'Konfiguracja CTI'")),
+        MessageBoxService::Icon::Warning);
 }
 
 void CtiLink::klientDisconnect()
@@ -425,13 +425,16 @@ QString CtiLink::versionText(int major, int minor, int release, int build)
 
 QStringList CtiLink::loginWarnings()
 {
-    return {okno(QT_TRANSLATE_NOOP("TOkno", "Niewłaściwa wersja klienta")), okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Nieznany login.")),
-            okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Błędne hasło.")), okno(QT_TRANSLATE_NOOP("TOkno", "Nieznany błąd.")), missingDatabaseText()};
+    return {okno(QT_TRANSLATE_NOOP("TOkno", "Niewłaściwa wersja klienta")),
+            okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Nieznany login.")),
+            okno(QT_TRANSLATE_NOOP("TOkno", "Błąd logowania. Błędne hasło.")),
+            okno(QT_TRANSLATE_NOOP("TOkno", "Nieznany błąd.")), missingDatabaseText()};
 }
 
 QStringList CtiLink::udpWarnings()
 {
-    return {okno(QT_TRANSLATE_NOOP("TOkno", "Brak komunikacji UDP z serwerem.")), okno(QT_TRANSLATE_NOOP("TOkno", "Sprawdź ustawienia połączenia i firewall."))};
+    return {okno(QT_TRANSLATE_NOOP("TOkno", "Brak komunikacji UDP z serwerem.")),
+            okno(QT_TRANSLATE_NOOP("TOkno", "Sprawdź ustawienia połączenia i firewall."))};
 }
 
 QString CtiLink::missingDatabaseText()

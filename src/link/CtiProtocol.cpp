@@ -44,13 +44,10 @@ char *fieldsPosition(CommandCode code, char *mark)
     case CommandCode::VM:
     case CommandCode::SMS:
     case CommandCode::GSM:
-    case CommandCode::VB:
-        return mark;
+    case CommandCode::VB: return mark;
     case CommandCode::RL:
-    case CommandCode::GWW:
-        return nullptr;
-    default:
-        return mark + 4;
+    case CommandCode::GWW: return nullptr;
+    default: return mark + 4;
     }
 }
 
@@ -120,8 +117,8 @@ void CtiProtocol::processBlock(QByteArray &block)
             cursor += 2;
             const LinkState state = m_state.state();
             if (state == LinkState::PING && m_transport) {
-                logInfo("połączenie zestawione z %s:%d-%s:%d ", m_transport->peerAddress(), int(m_transport->peerPort()),
-                        m_transport->localAddress(), int(m_transport->localPort()));
+                logInfo("połączenie zestawione z %s:%d-%s:%d ", m_transport->peerAddress(),
+                        int(m_transport->peerPort()), m_transport->localAddress(), int(m_transport->localPort()));
             }
             if (state == LinkState::KOMENDA || state == LinkState::PING)
                 m_state.setLinkState(LinkState::ZALOGOWANY);
@@ -185,10 +182,11 @@ char *CtiProtocol::handleServerError(char *cursor, const char *end)
         return cursor;
     }
     if (code == kSmsInterpretationError) {
-        MessageBoxService::ask(m_caption,
-                               QCoreApplication::translate(
-                                   "TOkno", "Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer."),
-                               MessageBoxService::Icon::Warning);
+        MessageBoxService::ask(
+            m_caption,
+            QCoreApplication::translate(
+                "TOkno", "Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer."),
+            MessageBoxService::Icon::Warning);
     }
     m_state.setLinkState(LinkState::KOM_ERROR);
     return cursor;
@@ -260,22 +258,14 @@ CommandCode CtiProtocol::recogniseCode(const char *p)
     // The codes are chosen so that no two match; a switch on the first byte gives
     // the same answer as comparing every code in turn.
     switch (p[0]) {
-    case 'W':
-        return p[1] == 'I' ? CommandCode::WI : CommandCode::None;
-    case 'D':
-        return p[1] == 'W' ? CommandCode::DW : p[1] == 'M' ? CommandCode::DM : CommandCode::None;
-    case 'R':
-        return p[1] == 'W' ? CommandCode::RW : p[1] == 'L' ? CommandCode::RL : CommandCode::None;
-    case 'H':
-        return p[1] == 'W' ? CommandCode::HW : p[1] == 'M' ? CommandCode::HM : CommandCode::None;
-    case 'K':
-        return p[1] == 'O' ? CommandCode::KO : CommandCode::None;
-    case 'Z':
-        return p[1] == 'J' ? CommandCode::ZJ : CommandCode::None;
-    case 'L':
-        return p[1] == 'P' ? CommandCode::LP : CommandCode::None;
-    case 'V':
-        return p[1] == 'M' ? CommandCode::VM : p[1] == 'B' ? CommandCode::VB : CommandCode::None;
+    case 'W': return p[1] == 'I' ? CommandCode::WI : CommandCode::None;
+    case 'D': return p[1] == 'W' ? CommandCode::DW : p[1] == 'M' ? CommandCode::DM : CommandCode::None;
+    case 'R': return p[1] == 'W' ? CommandCode::RW : p[1] == 'L' ? CommandCode::RL : CommandCode::None;
+    case 'H': return p[1] == 'W' ? CommandCode::HW : p[1] == 'M' ? CommandCode::HM : CommandCode::None;
+    case 'K': return p[1] == 'O' ? CommandCode::KO : CommandCode::None;
+    case 'Z': return p[1] == 'J' ? CommandCode::ZJ : CommandCode::None;
+    case 'L': return p[1] == 'P' ? CommandCode::LP : CommandCode::None;
+    case 'V': return p[1] == 'M' ? CommandCode::VM : p[1] == 'B' ? CommandCode::VB : CommandCode::None;
     case 'S':
         if (p[1] == 'T')
             return CommandCode::ST;
@@ -284,8 +274,7 @@ CommandCode CtiProtocol::recogniseCode(const char *p)
         if (p[1] == 'S' && p[2] == 'M')
             return CommandCode::GSM;
         return p[1] == 'W' && p[2] == 'W' ? CommandCode::GWW : CommandCode::None;
-    default:
-        return CommandCode::None;
+    default: return CommandCode::None;
     }
 }
 

@@ -13,8 +13,9 @@ void LinkCounters::resetAllButSocket()
 const char *LinkCounters::fieldName(Counter counter)
 {
     static const char *const names[Count] = {
-        "ED_Odebrane", "ED_Wyslane", "ED_PotwierdzeniaWyslane", "ED_Potwierdzenia", "ED_BigFrame", "ED_NoData",
-        "ED_ERROR",    "ED_ShortFrame", "ED_Service",           "ED_FRAME",         "ED_Socket",
+        "ED_Odebrane", "ED_Wyslane", "ED_PotwierdzeniaWyslane", "ED_Potwierdzenia", "ED_BigFrame",
+        "ED_NoData",   "ED_ERROR",   "ED_ShortFrame",           "ED_Service",       "ED_FRAME",
+        "ED_Socket",
     };
     return counter >= 0 && counter < Count ? names[counter] : "";
 }
@@ -22,9 +23,17 @@ const char *LinkCounters::fieldName(Counter counter)
 const char *LinkCounters::caption(Counter counter)
 {
     static const char *const captions[Count] = {
-        "Komendy odebrane", "Komendy wysłane", "Potwierdzenia wysłane", "Potwierdzenia odebrane",
-        "BigFrame",         "NoData",          "ERROR",                 "ShortFrame",
-        "Service",          "FRAME",           "Socket",
+        "Komendy odebrane",
+        "Komendy wysłane",
+        "Potwierdzenia wysłane",
+        "Potwierdzenia odebrane",
+        "BigFrame",
+        "NoData",
+        "ERROR",
+        "ShortFrame",
+        "Service",
+        "FRAME",
+        "Socket",
     };
     return counter >= 0 && counter < Count ? captions[counter] : "";
 }

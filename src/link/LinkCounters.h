@@ -10,17 +10,17 @@ class LinkCounters : public QObject
     Q_OBJECT
 public:
     enum Counter {
-        Odebrane,              // commands received
-        Wyslane,               // connections made ("Komendy wysłane")
-        PotwierdzeniaWyslane,  // "OK" sent
-        Potwierdzenia,         // "OK" received
-        BigFrame,              // shown, never counted
-        NoData,                // read event with no bytes
-        Error,                 // "ERROR" received
-        ShortFrame,            // too short a frame
-        Service,               // unknown code or refused command
-        Frame,                 // bad start of frame
-        Socket,                // socket errors
+        Odebrane,             // commands received
+        Wyslane,              // connections made ("Komendy wysłane")
+        PotwierdzeniaWyslane, // "OK" sent
+        Potwierdzenia,        // "OK" received
+        BigFrame,             // shown, never counted
+        NoData,               // read event with no bytes
+        Error,                // "ERROR" received
+        ShortFrame,           // too short a frame
+        Service,              // unknown code or refused command
+        Frame,                // bad start of frame
+        Socket,               // socket errors
         Count
     };
 

@@ -8,9 +8,9 @@ class LinkIndicators
 public:
     struct Panel
     {
-        bool connected = false;         // IcoPol / SkoraPol
-        bool disconnected = false;      // IcoRoz / SkoraRoz, blinking
-        bool exchangeLinkLost = false;  // IcoBrakSerwCentr in front of the connected icon
+        bool connected = false;        // IcoPol / SkoraPol
+        bool disconnected = false;     // IcoRoz / SkoraRoz, blinking
+        bool exchangeLinkLost = false; // IcoBrakSerwCentr in front of the connected icon
     };
     enum class TrayImage { Normal, Disconnected, Ringing, ExchangeLinkLost };
 

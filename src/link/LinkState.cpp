@@ -3,8 +3,8 @@
 const char *linkStateName(LinkState state)
 {
     static const char *const names[] = {
-        "",           "INIT",    "PODŁĄCZONY", "LOGOWANIE",    "ZALOGOWANY", "KOMENDA",     "KOM_ERROR",
-        "ROZŁĄCZONY", "OTWIERANIE", "SOCKET_ERROR", "OBSLUGA", "PING",       "ROZŁĄCZANIE", "WYBIERANIE",
+        "",           "INIT",       "PODŁĄCZONY",   "LOGOWANIE", "ZALOGOWANY", "KOMENDA",     "KOM_ERROR",
+        "ROZŁĄCZONY", "OTWIERANIE", "SOCKET_ERROR", "OBSLUGA",   "PING",       "ROZŁĄCZANIE", "WYBIERANIE",
     };
     const int index = static_cast<int>(state);
     return index >= 1 && index <= 13 ? names[index] : "?";
@@ -17,10 +17,8 @@ bool isLoggedInState(LinkState state)
     case LinkState::KOMENDA:
     case LinkState::OBSLUGA:
     case LinkState::PING:
-    case LinkState::WYBIERANIE:
-        return true;
-    default:
-        return false;
+    case LinkState::WYBIERANIE: return true;
+    default: return false;
     }
 }
 

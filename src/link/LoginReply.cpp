@@ -36,11 +36,10 @@ int LoginReply::parse(char *fields, const char *blockEnd)
     if (char *cr = static_cast<char *>(std::memchr(fields, '\r', size_t(blockEnd - fields))))
         end = cr;
 
-    static const char *const missing[6] = {"brak znacznika loginu",  "brak znacznika hasla",
+    static const char *const missing[6] = {"brak znacznika loginu",   "brak znacznika hasla",
                                            "brak znacznika nazwy DB", "brak znacznika IP serwera DB",
                                            "brak znacznika ID ",      "brak znacznika adresu UDP"};
-    QString *const targets[6] = {&cipheredUser, &cipheredPassword, &databaseName,
-                                 &databaseHost, &userId,           &udpAddress};
+    QString *const targets[6] = {&cipheredUser, &cipheredPassword, &databaseName, &databaseHost, &userId, &udpAddress};
     char *pos = fields;
     for (int i = 0; i < 6; ++i) {
         const char *field = nextField(pos, end);

@@ -58,16 +58,15 @@ LoginSession::LoginSession(CtiLink &link, Settings &settings, InfoTree &infoTree
 
 QByteArray LoginSession::cipherKey() const
 {
-    return m_settings.get(Keys::CipherKey)
-        .toLatin1();
+    return m_settings.get(Keys::CipherKey).toLatin1();
 }
 
 void LoginSession::sendLoginRequest()
 {
     const QByteArray digest =
         QCryptographicHash::hash(Cp1250::encode(m_link.password()), QCryptographicHash::Md5).toHex();
-    m_link.sendCmd(QStringLiteral("!KL&%1&%2&%3\r\n")
-                       .arg(CtiLink::versionText(), m_link.login(), QString::fromLatin1(digest)));
+    m_link.sendCmd(
+        QStringLiteral("!KL&%1&%2&%3\r\n").arg(CtiLink::versionText(), m_link.login(), QString::fromLatin1(digest)));
 }
 
 int LoginSession::handleLoginReply(CtiCommand &command)

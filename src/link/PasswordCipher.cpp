@@ -22,7 +22,8 @@ QString encipher(const QString &text, const QByteArray &key)
     const QByteArray k = normalisedKey(key);
     const Rijndael256 cipher(reinterpret_cast<const std::uint8_t *>(k.constData()));
     const Rijndael256::Block out = cipher.encrypt(block);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out.data()), int(out.size())).toHex().toUpper());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(out.data()), int(out.size())).toHex().toUpper());
 }
 
 QString decipher(const QString &hex, const QByteArray &key)

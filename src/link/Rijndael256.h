@@ -19,8 +19,8 @@ public:
     Block decrypt(const Block &cipher) const;
 
 private:
-    static constexpr int kColumns = 8;  // Nb
-    static constexpr int kRounds = 14;  // Nr
+    static constexpr int kColumns = 8; // Nb
+    static constexpr int kRounds = 14; // Nr
     static constexpr int kRoundKeyWords = kColumns * (kRounds + 1);
 
     std::array<std::uint32_t, kRoundKeyWords> m_roundKeys{};

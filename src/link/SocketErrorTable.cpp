@@ -44,9 +44,9 @@ LinkState stateFor(int code)
 
 const char *eventName(int event)
 {
-    static const char *const names[] = {"General Socket ERROR", "Błąd wysyłania",
-                                        "Błąd odbioru",         "Błąd połączenia",
-                                        "Błąd zamykania połączenia", "Błąd akceptacji połączenia"};
+    static const char *const names[] = {
+        "General Socket ERROR",      "Błąd wysyłania", "Błąd odbioru", "Błąd połączenia", "Błąd zamykania połączenia",
+        "Błąd akceptacji połączenia"};
     return event >= 0 && event <= 5 ? names[event] : names[0];
 }
 

@@ -17,8 +17,8 @@ namespace {
 struct Prefix
 {
     const char *text;
-    int compared;   // bytes compared
-    int skipped;    // where the handler's text begins
+    int compared; // bytes compared
+    int skipped;  // where the handler's text begins
     const char *logLine;
     int event;
 };
@@ -104,10 +104,8 @@ bool UdpChannel::acceptedByLinkState() const
     case LinkState::LOGOWANIE:
     case LinkState::ROZLACZONY:
     case LinkState::OTWIERANIE:
-    case LinkState::SOCKET_ERROR:
-        return false;
-    default:
-        return m_link.socket().state() == QAbstractSocket::ConnectedState;
+    case LinkState::SOCKET_ERROR: return false;
+    default: return m_link.socket().state() == QAbstractSocket::ConnectedState;
     }
 }
 

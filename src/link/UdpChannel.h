@@ -20,7 +20,26 @@ class UdpChannel : public QObject
     Q_OBJECT
 public:
     // The datagram codes in the order they are recognised.
-    enum Code { FO, UP, UR, LC, OI, PT, OT, DZ, SR, ZJ, CO, DB_ADD, DB_UPD, DB_DEL, DB_DLA, DBG_ADD, DBG_DEL, CodeCount };
+    enum Code {
+        FO,
+        UP,
+        UR,
+        LC,
+        OI,
+        PT,
+        OT,
+        DZ,
+        SR,
+        ZJ,
+        CO,
+        DB_ADD,
+        DB_UPD,
+        DB_DEL,
+        DB_DLA,
+        DBG_ADD,
+        DBG_DEL,
+        CodeCount
+    };
     // A handler gets the text after the code's prefix (in place, NUL-terminated)
     // and, for PT, OT and DZ, the event (1 off hook, 0 on hook, 2 ringing).
     using Handler = std::function<void(char *text, int event)>;

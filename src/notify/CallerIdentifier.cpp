@@ -17,8 +17,8 @@ QString firstChars(const QString &text)
 
 } // namespace
 
-CallerIdentifier::CallerIdentifier(const ContactBases &bases, const UsersDirectory &users,
-                                   const NameLookup &names, const PhoneStateTable &table, QObject *parent)
+CallerIdentifier::CallerIdentifier(const ContactBases &bases, const UsersDirectory &users, const NameLookup &names,
+                                   const PhoneStateTable &table, QObject *parent)
     : QObject(parent)
     , m_bases(bases)
     , m_users(users)
@@ -27,8 +27,8 @@ CallerIdentifier::CallerIdentifier(const ContactBases &bases, const UsersDirecto
 {
 }
 
-void CallerIdentifier::identifyCall(CallInfo &info, const QString &number, const QString &own,
-                                    const QString &referrer, bool &newCall, int direction)
+void CallerIdentifier::identifyCall(CallInfo &info, const QString &number, const QString &own, const QString &referrer,
+                                    bool &newCall, int direction)
 {
     emit offerChanged(identify(info, number, own, referrer, newCall, direction));
 }

@@ -33,7 +33,7 @@ public:
     struct Offer
     {
         bool addToDatabase = false;
-        bool notePicture = false;      // a private contact: the note button
+        bool notePicture = false; // a private contact: the note button
         bool addPicture = false;
         bool secondDescription = false;
     };
@@ -50,10 +50,10 @@ public:
     std::function<QDate()> today;
 
     // Pisz_info. `newCall` is the call events' new-call flag; it is cleared when a note is wanted.
-    Offer identify(CallInfo &info, const QString &number, const QString &own, const QString &referrer,
-                   bool &newCall, int direction);
-    void identifyCall(CallInfo &info, const QString &number, const QString &own, const QString &referrer,
-                      bool &newCall, int direction) override;
+    Offer identify(CallInfo &info, const QString &number, const QString &own, const QString &referrer, bool &newCall,
+                   int direction);
+    void identifyCall(CallInfo &info, const QString &number, const QString &own, const QString &referrer, bool &newCall,
+                      int direction) override;
     QString lastReferrer() const { return m_lastReferrer; }
 
     // The presence text of a user with the "OFFLINE od" rules.

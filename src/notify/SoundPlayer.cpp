@@ -28,7 +28,8 @@ QString SoundPlayer::defaultPath(int event)
                                                    "ringin.wav", "ringin.wav", "ringin.wav"};
     if (!isValidEvent(event))
         return QString();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sounds/") + QLatin1String(files[event]));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("sounds/") + QLatin1String(files[event]));
 }
 
 void SoundPlayer::setPath(int event, const QString &path)

@@ -5,6 +5,7 @@
 #include "notify/SoundPlayer.h"
 #include "widgets/UstawBinder.h"
 
+#include <QAudioDevice>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
-#include <QAudioDevice>
 #include <QStyle>
 #include <QToolButton>
 
@@ -25,9 +25,12 @@ SoundSettingsPage::SoundSettingsPage(SoundPlayer &player, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(0, 20); // the file fields stand under their captions
-    const QString captions[] = {tr("Dla połączenia z serwerem"),  tr("Dla rozłączenia z serwerem"),
-                                tr("Dla przychodzących wiadomości"), tr("Dla terminarza"),
-                                tr("Dla dzwonka CTI"),              tr("Dla dzwonka VoIP")};
+    const QString captions[] = {tr("Dla połączenia z serwerem"),
+                                tr("Dla rozłączenia z serwerem"),
+                                tr("Dla przychodzących wiadomości"),
+                                tr("Dla terminarza"),
+                                tr("Dla dzwonka CTI"),
+                                tr("Dla dzwonka VoIP")};
     for (int event = 0; event < SoundPlayer::kEventCount; ++event)
         addRow(event, captions[event]);
     // Without a sound device the sounds stay silent; the page says why.

@@ -22,9 +22,8 @@ TCTIWndMessage::TCTIWndMessage(bool skinLook, QWidget *parent)
     setFixedSize(kWidth, kHeight);
     if (m_skinLook) {
         m_background = Pictures::popupBackground(size(), devicePixelRatioF());
-        setMask(WindowShape::forClass(staticMetaObject, [this] {
-            return Pictures::popupBackground(size(), 1.0).toImage();
-        }));
+        setMask(WindowShape::forClass(staticMetaObject,
+                                      [this] { return Pictures::popupBackground(size(), 1.0).toImage(); }));
     }
 
     auto *phone = new QLabel(this);
@@ -38,8 +37,8 @@ TCTIWndMessage::TCTIWndMessage(bool skinLook, QWidget *parent)
     if (m_skinLook)
         when->setStyleSheet(QStringLiteral("color: white;"));
     int top = 52;
-    for (const auto &[name, bold] : {std::pair{"Number", false}, {"Name", false}, {"PostalCode", true},
-                                     {"City", true}, {"Street", true}}) {
+    for (const auto &[name, bold] :
+         {std::pair{"Number", false}, {"Name", false}, {"PostalCode", true}, {"City", true}, {"Street", true}}) {
         addLabel(QString::fromLatin1(name), bold)->setGeometry(20, top, kWidth - 40, 22);
         top += 25;
     }

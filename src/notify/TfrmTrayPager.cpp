@@ -57,8 +57,8 @@ TfrmTrayPager::TfrmTrayPager(RegistryToolbox &settings, QWidget *parent)
 
     const QSize screen = screenSize();
     const QPoint fallback = defaultPosition(screen);
-    m_stored = validPosition(QPoint(m_settings.readInteger(kLeft, fallback.x()), m_settings.readInteger(kTop, fallback.y())),
-                             screen);
+    m_stored = validPosition(
+        QPoint(m_settings.readInteger(kLeft, fallback.x()), m_settings.readInteger(kTop, fallback.y())), screen);
     move(m_stored);
 }
 
@@ -69,8 +69,8 @@ QPoint TfrmTrayPager::defaultPosition(const QSize &screen)
 
 QPoint TfrmTrayPager::validPosition(const QPoint &stored, const QSize &screen)
 {
-    const bool offScreen = stored.y() < 0 || stored.y() > screen.height() - 30 || stored.x() < 0 ||
-                           stored.x() > screen.width() - 50;
+    const bool offScreen =
+        stored.y() < 0 || stored.y() > screen.height() - 30 || stored.x() < 0 || stored.x() > screen.width() - 50;
     return offScreen ? defaultPosition(screen) : stored;
 }
 

@@ -9,8 +9,7 @@
 #include "link/CtiLink.h"
 #include "link/OwnPhonesModel.h"
 
-CallControl::CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode,
-                         QObject *parent)
+CallControl::CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode, QObject *parent)
     : QObject(parent)
     , m_link(link)
     , m_calls(calls)
@@ -121,10 +120,11 @@ bool CallControl::refuseWithoutTelephone(bool shortText)
 {
     if (hasTelephone() || m_mode.isVoip())
         return false;
-    MessageBoxService::ask(tr("Ostrel"),
-                           shortText ? tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem")
-                                     : tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI."),
-                           MessageBoxService::Icon::Information);
+    MessageBoxService::ask(
+        tr("Ostrel"),
+        shortText ? tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem")
+                  : tr("Nie posiadasz przypisanego numeru telefonu.\nSkontaktuj się z administratorem serwera CTI."),
+        MessageBoxService::Icon::Information);
     return true;
 }
 

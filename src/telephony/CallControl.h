@@ -27,8 +27,7 @@ public:
     static constexpr int kKeyLimit = 32;
     static constexpr int kInactivityMs = 8000;
 
-    CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode,
-                QObject *parent = nullptr);
+    CallControl(CtiLink &link, CallEvents &calls, OwnPhonesModel &ownPhones, CallMode &mode, QObject *parent = nullptr);
 
     // The command texts as the server reads them.
     static QString commandWN(const QString &own, const QString &number);

@@ -474,9 +474,8 @@ void CallEvents::hungUp(const QString &number, int row)
                 emit pagerCloseTimerRestart();
         }
         if (m_panel.waitingVisible && !m_panel.waiting.isEmpty())
-            m_infoTree.addTop(m_waitingNumber + QStringLiteral(", ") +
-                                  okno(QT_TRANSLATE_NOOP("TOkno", "oczekujące")) + QStringLiteral(", ") +
-                                  QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+            m_infoTree.addTop(m_waitingNumber + QStringLiteral(", ") + okno(QT_TRANSLATE_NOOP("TOkno", "oczekujące")) +
+                                  QStringLiteral(", ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
                               kUnanswered);
         m_ctiInfo.clear();
         m_panel = Panel();

@@ -48,13 +48,13 @@ public:
         bool numberVisible = false;
         bool nameVisible = false;
         bool lineVisible = false;
-        QString waiting;          // "Oczekuje: ..." of a waiting call
+        QString waiting; // "Oczekuje: ..." of a waiting call
         bool waitingVisible = false;
         bool numberFieldHidden = false;
     };
 
-    CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones,
-               UserRecords &users, Settings &settings, CallMode &mode, QObject *parent = nullptr);
+    CallEvents(CtiLink &link, UdpChannel &udp, InfoTree &infoTree, OwnPhonesModel &ownPhones, UserRecords &users,
+               Settings &settings, CallMode &mode, QObject *parent = nullptr);
 
     // The parts asked during a call; without them the number alone is shown, no
     // dialling window counts as open and no name is found.
@@ -85,7 +85,11 @@ public:
     bool isMine(const QString &number) const;
     void setDirection(int direction) { m_direction = direction; }
     // The dialling window identifies the number it dials.
-    void identifyNumber(const QString &number, const QString &own) { identify(number, own, QString()); refreshPanel(); }
+    void identifyNumber(const QString &number, const QString &own)
+    {
+        identify(number, own, QString());
+        refreshPanel();
+    }
     // The call information and the panel emptied (a dialling window closing unused).
     void clearCall();
     // The keypad and the number field switch the panel (switching to the mode it is in does nothing).

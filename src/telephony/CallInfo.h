@@ -9,15 +9,15 @@
 struct CallInfo
 {
     enum Slot {
-        Number = 0,         // the other party's number
-        Name = 1,           // the other party's name or a state text
-        OwnNumber = 2,      // the user's telephone involved
-        Line = 3,           // trunk line
+        Number = 0,    // the other party's number
+        Name = 1,      // the other party's name or a state text
+        OwnNumber = 2, // the user's telephone involved
+        Line = 3,      // trunk line
         PostalCode = 4,
         City = 5,
         Street = 6,
         Spare = 7,
-        Description = 8,    // group or description
+        Description = 8,       // group or description
         SecondDescription = 9, // forwarding and presence text
         SipAddress = 10,
         SipStatus = 11,

@@ -4,8 +4,8 @@
 
 #include "foundation/RegistryToolbox.h"
 
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -56,7 +56,7 @@ TWybieranieNumeru::~TWybieranieNumeru()
 void TWybieranieNumeru::placeAtStoredPosition()
 {
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                           : QRect(0, 0, 1024, 768);
+                                                          : QRect(0, 0, 1024, 768);
     const int left = m_settings.readInteger(kLeft, (screen.width() - 280) / 2);
     const int top = m_settings.readInteger(kTop, (screen.height() - 120) / 2);
     move(left, top);

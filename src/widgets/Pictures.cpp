@@ -1,7 +1,7 @@
 #include "Pictures.h"
 
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -100,14 +100,10 @@ QPixmap badge(int size, const QColor &fill, const QColor &mark, bool cross)
 QPixmap trayPixmap(int size, Tray image)
 {
     switch (image) {
-    case Tray::Disconnected:
-        return badge(size, QColor(0xC6, 0x28, 0x28), Qt::white, true);
-    case Tray::Ringing:
-        return badge(size, QColor(0xF9, 0xC8, 0x0E), QColor(0x33, 0x33, 0x33), false);
-    case Tray::ExchangeLinkLost:
-        return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
-    case Tray::Normal:
-        break;
+    case Tray::Disconnected: return badge(size, QColor(0xC6, 0x28, 0x28), Qt::white, true);
+    case Tray::Ringing: return badge(size, QColor(0xF9, 0xC8, 0x0E), QColor(0x33, 0x33, 0x33), false);
+    case Tray::ExchangeLinkLost: return badge(size, QColor(0xEF, 0x6C, 0x00), Qt::white, true);
+    case Tray::Normal: break;
     }
     return badge(size, QColor(0x1E, 0x6F, 0xB8), Qt::white, false);
 }
@@ -140,8 +136,9 @@ QPixmap disconnectedIcon(int size)
 QIcon historyIcon(int picture)
 {
     // An arrow into the handset (incoming) or out of it (outgoing), coloured by outcome.
-    const QColor colour = picture == 3 ? QColor(0xC6, 0x28, 0x28) : picture == 4 ? QColor(0x2E, 0x9D, 0x3A)
-                                                                                  : QColor(0x1E, 0x6F, 0xB8);
+    const QColor colour = picture == 3   ? QColor(0xC6, 0x28, 0x28)
+                          : picture == 4 ? QColor(0x2E, 0x9D, 0x3A)
+                                         : QColor(0x1E, 0x6F, 0xB8);
     QIcon icon;
     for (int size : {16, 24, 32}) {
         QPixmap pixmap = canvas(size);

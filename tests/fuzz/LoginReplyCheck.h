@@ -27,8 +27,8 @@ inline int parseLoginReplyChecked(LoginReply &reply, char *fields, const char *e
 
     FUZZ_CHECK(result >= 0 && result <= 9);
     FUZZ_CHECK(QByteArrayView(lineEnd, blockEnd - lineEnd) == following);
-    for (const QString *text : {&reply.cipheredUser, &reply.cipheredPassword, &reply.databaseName,
-                                &reply.databaseHost, &reply.userId, &reply.udpAddress})
+    for (const QString *text : {&reply.cipheredUser, &reply.cipheredPassword, &reply.databaseName, &reply.databaseHost,
+                                &reply.userId, &reply.udpAddress})
         FUZZ_CHECK(!text->contains(u'&') && !text->contains(u'\r'));
     if (result == 0) {
         FUZZ_CHECK(reply.udpAddress.size() >= LoginReply::kUdpAddressMin &&

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(again.cipheredUser == reply.cipheredUser && again.cipheredPassword == reply.cipheredPassword &&
                    again.databaseName == reply.databaseName && again.databaseHost == reply.databaseHost &&
                    again.userId == reply.userId && again.udpAddress == reply.udpAddress &&
-                   again.udpPort == reply.udpPort && again.recording == reply.recording &&
-                   again.sms == reply.sms && again.voiceMail == reply.voiceMail);
+                   again.udpPort == reply.udpPort && again.recording == reply.recording && again.sms == reply.sms &&
+                   again.voiceMail == reply.voiceMail);
     }
 
     if (result != 0)

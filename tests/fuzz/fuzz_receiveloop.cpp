@@ -130,18 +130,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CallEvents calls(link, udp, tree, phones, directory, fuzz::clientSettings(), fuzz::callMode());
 
     // The subscribers see only fields that passed the handlers' length checks.
-    QObject::connect(&calls, &CallEvents::internalCallOffered, [](const QString &a, const QString &b, const QString &referrer) {
-        FUZZ_CHECK(a.size() <= 21 && b.size() <= 20 && referrer.size() <= 20);
-        FUZZ_CHECK(noSeparators(a) && noSeparators(b) && !referrer.contains(u'\r'));
-    });
-    QObject::connect(&calls, &CallEvents::externalCallOffered, [](const QString &line, const QString &a, const QString &b,
-                                                                  const QString &referrer) {
-        FUZZ_CHECK(line.size() <= 20 && a.size() <= 29 && b.size() <= 29 && referrer.size() <= 29);
-        FUZZ_CHECK(noSeparators(line) && noSeparators(a) && noSeparators(b) && !referrer.contains(u'\r'));
-    });
-    QObject::connect(&calls, &CallEvents::conversationStarted, [](const QString &number) {
-        FUZZ_CHECK(number.size() < 7 && noSeparators(number));
-    });
+    QObject::connect(&calls, &CallEvents::internalCallOffered,
+                     [](const QString &a, const QString &b, const QString &referrer) {
+                         FUZZ_CHECK(a.size() <= 21 && b.size() <= 20 && referrer.size() <= 20);
+                         FUZZ_CHECK(noSeparators(a) && noSeparators(b) && !referrer.contains(u'\r'));
+                     });
+    QObject::connect(&calls, &CallEvents::externalCallOffered,
+                     [](const QString &line, const QString &a, const QString &b, const QString &referrer) {
+                         FUZZ_CHECK(line.size() <= 20 && a.size() <= 29 && b.size() <= 29 && referrer.size() <= 29);
+                         FUZZ_CHECK(noSeparators(line) && noSeparators(a) && noSeparators(b) &&
+                                    !referrer.contains(u'\r'));
+                     });
+    QObject::connect(&calls, &CallEvents::conversationStarted,
+                     [](const QString &number) { FUZZ_CHECK(number.size() < 7 && noSeparators(number)); });
 
     CtiProtocol &protocol = link.protocol();
     protocol.setHandler(CommandCode::LP, [](CtiCommand &command) {

@@ -28,17 +28,20 @@ namespace {
 using Root = RegistryToolbox::Root;
 
 const QStringList kIntegers = {
-    QStringLiteral("WlacLogz"), QStringLiteral("WlaczLog"), QStringLiteral("WlaczLogUDP"), QStringLiteral("JestOpis"),
-    QStringLiteral("PotwWyl"), QStringLiteral("language"), QStringLiteral("Skora"), QStringLiteral("TrayHideTime"),
-    QStringLiteral("InstPosTop"), QStringLiteral("Dz1"), QStringLiteral("TrayPagerPosLeft"),
+    QStringLiteral("WlacLogz"), QStringLiteral("WlaczLog"),         QStringLiteral("WlaczLogUDP"),
+    QStringLiteral("JestOpis"), QStringLiteral("PotwWyl"),          QStringLiteral("language"),
+    QStringLiteral("Skora"),    QStringLiteral("TrayHideTime"),     QStringLiteral("InstPosTop"),
+    QStringLiteral("Dz1"),      QStringLiteral("TrayPagerPosLeft"),
 };
 const QStringList kTexts = {
-    QStringLiteral("Serwer"), QStringLiteral("port_tcp"), QStringLiteral("LoginDB"), QStringLiteral("CipherKey"),
-    QStringLiteral("DefaultPhoneNumber"), QStringLiteral("OpisKlienta"), QStringLiteral("VendorDomain"),
-    QStringLiteral("Sciezka1"),
+    QStringLiteral("Serwer"),       QStringLiteral("port_tcp"),           QStringLiteral("LoginDB"),
+    QStringLiteral("CipherKey"),    QStringLiteral("DefaultPhoneNumber"), QStringLiteral("OpisKlienta"),
+    QStringLiteral("VendorDomain"), QStringLiteral("Sciezka1"),
 };
 const QStringList kListViews = {
-    QStringLiteral("lvIncoming"), QStringLiteral("lvOutgoing"), QStringLiteral("lvKontakty"),
+    QStringLiteral("lvIncoming"),
+    QStringLiteral("lvOutgoing"),
+    QStringLiteral("lvKontakty"),
     QStringLiteral("lvUzytkownicy"),
 };
 constexpr int kColumns[] = {4, 4, 9, 5};
@@ -117,8 +120,14 @@ void readListed(const RegistryToolbox &key, int depth)
 
 // The settings files are scratch: QSaveFile flushes every write to disk, which
 // would make the target wait on the disk instead of running the reader.
-extern "C" int fsync(int) { return 0; }
-extern "C" int fdatasync(int) { return 0; }
+extern "C" int fsync(int)
+{
+    return 0;
+}
+extern "C" int fdatasync(int)
+{
+    return 0;
+}
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

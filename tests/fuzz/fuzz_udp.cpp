@@ -137,13 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         UsersDirectory directory(users, link);
         CallEvents calls(link, udp, c.tree, phones, directory, fuzz::clientSettings(), fuzz::callMode());
-        QObject::connect(&calls, &CallEvents::telephoneStateChanged,
-                         [](const QString &number, CallEvents::PhoneState state) {
-                             FUZZ_CHECK(number.size() <= PhoneStateTable::kNumberLength && !number.contains(u'&'));
-                             FUZZ_CHECK(state == CallEvents::PhoneState::OnHook ||
-                                        state == CallEvents::PhoneState::Ringing ||
-                                        state == CallEvents::PhoneState::OffHook);
-                         });
+        QObject::connect(
+            &calls, &CallEvents::telephoneStateChanged, [](const QString &number, CallEvents::PhoneState state) {
+                FUZZ_CHECK(number.size() <= PhoneStateTable::kNumberLength && !number.contains(u'&'));
+                FUZZ_CHECK(state == CallEvents::PhoneState::OnHook || state == CallEvents::PhoneState::Ringing ||
+                           state == CallEvents::PhoneState::OffHook);
+            });
         QObject::connect(&calls, &CallEvents::lineStateChanged, [](const QString &line, const QString &state) {
             FUZZ_CHECK(line.size() <= 4 && state.size() <= 3 && !line.contains(u'&') && !state.contains(u'\r'));
         });
@@ -169,8 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const S_USER &user : users) {
         FUZZ_CHECK(user.onlineText == QLatin1String("ONLINE") || user.onlineText == QLatin1String(" "));
         FUZZ_CHECK(user.presenceText.isEmpty() || user.presenceText == QLatin1String("NIEOBECNY") ||
-                   user.presenceText == QLatin1String("OBECNY") ||
-                   user.presenceText == QStringLiteral("WYJ. SŁUŻB."));
+                   user.presenceText == QLatin1String("OBECNY") || user.presenceText == QStringLiteral("WYJ. SŁUŻB."));
         FUZZ_CHECK(user.status.size() <= 255);
     }
     if (log.on())
@@ -178,8 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The call events installed TCP handlers on the long-lived link: remove them
     // with the object they point to.
-    for (CommandCode code : {CommandCode::DW, CommandCode::DM, CommandCode::RW, CommandCode::KO, CommandCode::ZJ,
-                             CommandCode::ST})
+    for (CommandCode code :
+         {CommandCode::DW, CommandCode::DM, CommandCode::RW, CommandCode::KO, CommandCode::ZJ, CommandCode::ST})
         link.protocol().setHandler(code, nullptr);
     return 0;
 }

@@ -13,7 +13,7 @@ QString createDatabase(const QString &database, const QString &dataSet = QString
 struct Server
 {
     bool available = false;
-    QString host;      // "127.0.0.1/<port>"
+    QString host; // "127.0.0.1/<port>"
     QString user;
     QString password;
 };

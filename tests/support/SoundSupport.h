@@ -44,6 +44,6 @@ inline bool haveAudioOutput()
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-#define REQUIRE_AUDIO()                                                                                            \
-    if (!haveAudioOutput())                                                                                        \
+#define REQUIRE_AUDIO()                                                                                                \
+    if (!haveAudioOutput())                                                                                            \
     QSKIP("no audio output: start a sound server (./run test starts PulseAudio with a null sink)")

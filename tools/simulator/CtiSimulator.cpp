@@ -11,9 +11,9 @@
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QTcpSocket>
+#include <QtDebug>
 #include <QTimer>
 #include <QUdpSocket>
-#include <QtDebug>
 
 namespace {
 
@@ -135,7 +135,8 @@ void CtiSimulator::onCommand(SimSession *session, const QByteArray &code, const 
         // To the recipient's clients, or to everybody for recipient 0.
         const QString recipient = fieldText(fields, 1);
         for (SimSession *other : m_sessions)
-            if (other != session && other->loggedIn() && (recipient == QLatin1String("0") || other->userId == recipient))
+            if (other != session && other->loggedIn() &&
+                (recipient == QLatin1String("0") || other->userId == recipient))
                 other->send(raw);
     } else if (code.startsWith("DB")) {
         broadcastUdp(raw.endsWith('\n') ? raw : raw + '\n', session);
@@ -197,8 +198,8 @@ QByteArray CtiSimulator::loginReply(SimSession *session) const
     const QByteArray key = m_config.cipherKey;
     auto flag = [](bool on) { return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0"); };
     return "!LP&" + PasswordCipher::encipher(m_config.database.user, key).toLatin1() + '&' +
-           PasswordCipher::encipher(m_config.database.password, key).toLatin1() + '&' + wire(m_config.database.path) + '&' +
-           wire(m_config.database.host) + '&' + wire(session->userId) + '&' + wire(m_config.udpAddress) + '&' +
+           PasswordCipher::encipher(m_config.database.password, key).toLatin1() + '&' + wire(m_config.database.path) +
+           '&' + wire(m_config.database.host) + '&' + wire(session->userId) + '&' + wire(m_config.udpAddress) + '&' +
            QByteArray::number(session->udpPort) + '&' + flag(m_config.recordingService) + '&' +
            flag(m_config.smsService) + '&' + flag(m_config.voiceMailService) + "&\r\n";
 }
@@ -263,12 +264,12 @@ void CtiSimulator::writeHistory(bool incoming, const QString &number, const QStr
     const QDateTime now = QDateTime::currentDateTime();
     SessionDB db(m_config.database);
     const QString table = incoming ? QStringLiteral("TalksIncoming") : QStringLiteral("TalksOutgoing");
-    const int status = db.ExecSQL(
-        QStringLiteral("INSERT INTO %1 (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)")
-            .arg(table),
-        {now.date().toString(Qt::ISODate), now.time().toString(QStringLiteral("HH:mm:ss")), lengthSeconds, number,
-         line, userPhone, ownerOf(userPhone).isEmpty() ? QVariant() : QVariant(ownerOf(userPhone))});
+    const int status =
+        db.ExecSQL(QStringLiteral("INSERT INTO %1 (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                       .arg(table),
+                   {now.date().toString(Qt::ISODate), now.time().toString(QStringLiteral("HH:mm:ss")), lengthSeconds,
+                    number, line, userPhone, ownerOf(userPhone).isEmpty() ? QVariant() : QVariant(ownerOf(userPhone))});
     if (status != 0)
         log(QStringLiteral("zapis historii nieudany: %1").arg(status));
 }

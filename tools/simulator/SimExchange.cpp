@@ -120,8 +120,7 @@ void SimExchange::miss(const QString &number)
 void SimExchange::finish(const QString &key, bool answered)
 {
     const Call call = m_calls.take(key);
-    const int seconds =
-        answered ? int((QDateTime::currentMSecsSinceEpoch() - call.startedMs + 999) / 1000) : 0;
+    const int seconds = answered ? int((QDateTime::currentMSecsSinceEpoch() - call.startedMs + 999) / 1000) : 0;
     QList<QString> internal;
     for (const QString &n : {call.caller, call.callee})
         if (m_server.isInternal(n) && !internal.contains(n))

@@ -42,8 +42,8 @@ public:
 private:
     struct Call
     {
-        QString caller;   // number A (outside number or internal telephone)
-        QString callee;   // the ringing or talking internal telephone, or the outside number dialled
+        QString caller; // number A (outside number or internal telephone)
+        QString callee; // the ringing or talking internal telephone, or the outside number dialled
         QString line;
         bool external = false;
         bool outgoing = false; // placed by an internal telephone

@@ -1,8 +1,8 @@
 #include "SimSession.h"
 
 #include <QTcpSocket>
-#include <QUdpSocket>
 #include <QtDebug>
+#include <QUdpSocket>
 
 namespace {
 constexpr qsizetype kMaxCommand = 64 * 1024;
@@ -40,8 +40,7 @@ void SimSession::close()
 void SimSession::readClient()
 {
     m_buffer += m_socket->readAll();
-    while (!m_buffer.isEmpty() && takeOne()) {
-    }
+    while (!m_buffer.isEmpty() && takeOne()) {}
     if (m_buffer.size() > kMaxCommand) {
         qWarning("sesja %d: %lld bajtów bez końca komendy, odrzucam", m_index, qlonglong(m_buffer.size()));
         m_buffer.clear();

@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-ctisim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The Ostrel CTI server simulator. Control lines on standard input:\n") + CtiSimulator::help());
+    parser.setApplicationDescription(
+        QStringLiteral("The Ostrel CTI server simulator. Control lines on standard input:\n") + CtiSimulator::help());
     parser.addHelpOption();
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")}, QStringLiteral("TCP port (1000)."),
                                   QStringLiteral("port"), QStringLiteral("1000"));

@@ -50,7 +50,8 @@ bool ClientProcess::writeSettings(const Setup &setup, QString &error)
         settings.setValue(QStringLiteral("port_tcp"), QString::number(setup.serverPort));
         settings.setValue(QStringLiteral("LoginDB"), setup.login);
         // The client deciphers with its CipherKey setting, which is left at the default.
-        settings.setValue(QStringLiteral("PassDB"), PasswordCipher::encipher(setup.password, PasswordCipher::kDefaultKey));
+        settings.setValue(QStringLiteral("PassDB"),
+                          PasswordCipher::encipher(setup.password, PasswordCipher::kDefaultKey));
         if (setup.log) {
             settings.setValue(QStringLiteral("WlacLogz"), 1);
             settings.setValue(QStringLiteral("WlaczLog"), 1);

@@ -13,8 +13,7 @@ QList<ClientStream::Item> ClientStream::feed(const QByteArray &bytes)
 {
     m_pending += bytes;
     QList<Item> items;
-    while (!m_pending.isEmpty() && takeItem(items)) {
-    }
+    while (!m_pending.isEmpty() && takeItem(items)) {}
     return items;
 }
 

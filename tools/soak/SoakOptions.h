@@ -8,12 +8,12 @@ struct SoakOptions
 {
     int cycles = 90;
     int tickMs = 20000;
-    QString client;    // the ostrel program
-    QString database;  // empty: a demo database is made in the run's folder
+    QString client;   // the ostrel program
+    QString database; // empty: a demo database is made in the run's folder
     QString login = QStringLiteral("jan");
     QString password = QStringLiteral("demo");
     QString userId = QStringLiteral("1");
-    quint16 port = 0;  // 0: any free port
+    quint16 port = 0; // 0: any free port
     int stopTimeoutMs = 10000;
     bool clientLog = false;
     bool keep = false;

@@ -143,14 +143,15 @@ void SoakReport::printResources(const QList<CycleRecord> &records, const SoakVer
         m_out << "after cycle 1: " << sampleText(records.first().sample) << "\n";
     if (verdict.resourcesChecked()) {
         m_out << QStringLiteral("after the warm-up (cycle %1): ").arg(m_options.warmUpCycles())
-              << sampleText(verdict.baseline())
-              << QStringLiteral("; memory bound %1 kB").arg(verdict.rssBoundKb()) << "\n";
+              << sampleText(verdict.baseline()) << QStringLiteral("; memory bound %1 kB").arg(verdict.rssBoundKb())
+              << "\n";
     } else {
         m_out << QStringLiteral("too few cycles after the warm-up of %1: descriptors and memory not judged")
                      .arg(m_options.warmUpCycles())
               << "\n";
     }
-    const auto last = std::find_if(records.crbegin(), records.crend(), [](const CycleRecord &r) { return r.reconnected(); });
+    const auto last =
+        std::find_if(records.crbegin(), records.crend(), [](const CycleRecord &r) { return r.reconnected(); });
     if (last != records.crend())
         m_out << QStringLiteral("after cycle %1: ").arg(last->cycle) << sampleText(last->sample) << "\n";
 }

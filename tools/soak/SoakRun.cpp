@@ -74,8 +74,7 @@ QString SoakRun::describe() const
 {
     return QStringLiteral("ostrel-soak: server 127.0.0.1:%1, client %2, database %3, folder %4%5")
         .arg(m_listener.serverPort())
-        .arg(m_options.client, m_database, m_folder.path(),
-             m_options.keep ? QStringLiteral(" (kept)") : QString());
+        .arg(m_options.client, m_database, m_folder.path(), m_options.keep ? QStringLiteral(" (kept)") : QString());
 }
 
 bool SoakRun::prepareDatabase(QString &error)
@@ -87,7 +86,8 @@ bool SoakRun::prepareDatabase(QString &error)
     m_database = QDir(m_folder.path()).filePath(QStringLiteral("soak.fdb"));
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"), {m_database, QStringLiteral("demo")});
+    script.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"),
+                 {m_database, QStringLiteral("demo")});
     if (!script.waitForFinished(120000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
         error = QStringLiteral("cannot create the demo database: %1").arg(QString::fromLocal8Bit(script.readAll()));
         return false;
@@ -115,15 +115,9 @@ void SoakRun::onAccepted(int descriptor, qint64 atMs)
 {
     trace(QStringLiteral("accepted a connection (descriptor %1) at %2 ms").arg(descriptor).arg(atMs));
     switch (m_stage) {
-    case Stage::Finished:
-        ::close(descriptor);
-        return;
-    case Stage::WaitingForClient:
-        m_atStart = m_client.sample();
-        break;
-    case Stage::WaitingForReconnection:
-        completeCycle(atMs);
-        break;
+    case Stage::Finished: ::close(descriptor); return;
+    case Stage::WaitingForClient: m_atStart = m_client.sample(); break;
+    case Stage::WaitingForReconnection: completeCycle(atMs); break;
     default:
         ::close(descriptor);
         fail(QStringLiteral("cycle %1 (%2): the client opened another connection while %3")
@@ -188,7 +182,8 @@ void SoakRun::onLoginRequest(const QByteArray &text)
     const QByteArray digest =
         QCryptographicHash::hash(Cp1250::encode(m_options.password), QCryptographicHash::Md5).toHex();
     if (Cp1250::decode(fields.value(2)) != m_options.login || fields.value(3).toLower() != digest) {
-        fail(QStringLiteral("cycle %1: the client logged in with %2, not as %3 with its password; were its settings taken?")
+        fail(QStringLiteral(
+                 "cycle %1: the client logged in with %2, not as %3 with its password; were its settings taken?")
                  .arg(current().cycle)
                  .arg(QString::fromLatin1(text.trimmed()), m_options.login));
         return;
@@ -212,7 +207,8 @@ void SoakRun::onToken(const QByteArray &token)
     } else if (m_stage == Stage::WaitingForAcknowledgement && token == "OK") {
         endConnection();
     } else if (m_stage == Stage::WaitingForAcknowledgement && token == "ERROR") {
-        fail(QStringLiteral("cycle %1: the client refused the login reply (is the database %2 readable, user id %3 in it?)")
+        fail(QStringLiteral(
+                 "cycle %1: the client refused the login reply (is the database %2 readable, user id %3 in it?)")
                  .arg(current().cycle)
                  .arg(m_database, m_options.userId));
     }
@@ -240,7 +236,10 @@ void SoakRun::endConnection()
     const SoakWay::Ending ending = current().way.ending;
     connection->end(ending);
     current().endedAtMs = SoakClock::nowMs();
-    trace(QStringLiteral("cycle %1: ended (%2) at %3 ms").arg(current().cycle).arg(current().way.name()).arg(current().endedAtMs));
+    trace(QStringLiteral("cycle %1: ended (%2) at %3 ms")
+              .arg(current().cycle)
+              .arg(current().way.name())
+              .arg(current().endedAtMs));
     if (ending == SoakWay::Ending::HalfClose)
         keepHalfClosed(connection, int(m_records.size()) - 1);
     else

@@ -81,9 +81,9 @@ private:
     QTimer m_giveUp;
 
     Stage m_stage = Stage::WaitingForClient;
-    ServerConnection *m_connection = nullptr;  // the current cycle's, until it is ended
+    ServerConnection *m_connection = nullptr;     // the current cycle's, until it is ended
     ServerConnection *m_lastConnection = nullptr; // the final reconnection
-    QList<ServerConnection *> m_halfClosed;    // waiting for the client to close its end
+    QList<ServerConnection *> m_halfClosed;       // waiting for the client to close its end
     QList<CycleRecord> m_records;
     QStringList m_failures;
     ResourceSample m_atStart;

@@ -48,7 +48,8 @@ void SoakVerdict::judgeResources(const SoakOptions &options, const QList<CycleRe
         if (!record.reconnected())
             continue; // no sample: already a failure of its own
         if (!record.sample.isValid()) {
-            m_failures << QStringLiteral("%1: the client's descriptors and memory could not be read").arg(cycleName(record));
+            m_failures
+                << QStringLiteral("%1: the client's descriptors and memory could not be read").arg(cycleName(record));
             continue;
         }
         judgeDescriptors(leanestOfWindow(records, i));

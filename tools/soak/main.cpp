@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &run,
                      [&run](int signalNumber) { run.abort(QStringLiteral("stopped by signal %1").arg(signalNumber)); });
-    QObject::connect(&run, &SoakRun::cycleCompleted, &app, [&report](const CycleRecord &record) { report.printCycle(record); });
+    QObject::connect(&run, &SoakRun::cycleCompleted, &app,
+                     [&report](const CycleRecord &record) { report.printCycle(record); });
     QObject::connect(&run, &SoakRun::finished, &app, &QCoreApplication::quit);
 
     if (!run.start(error)) {
