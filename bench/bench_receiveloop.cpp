@@ -24,11 +24,13 @@
 
 // Counts malloc-family calls while `g_counting` is set (glibc: the program's
 // definitions take the place of the library's).
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's own allocator entry points.
 extern "C" {
 void *__libc_malloc(size_t);
 void *__libc_calloc(size_t, size_t);
 void *__libc_realloc(void *, size_t);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 namespace {
 bool g_counting = false;
 size_t g_allocations = 0;

@@ -105,7 +105,7 @@ void tst_CallControl::cleanup()
 QByteArray tst_CallControl::sent()
 {
     m_peer.settle(60);
-    const QByteArray bytes = m_peer.received();
+    QByteArray bytes = m_peer.received();
     m_peer.clearReceived();
     return bytes;
 }

@@ -119,7 +119,7 @@ void tst_Instance::secondStartHandsOverAndEnds()
 
 void tst_Instance::markerOfAKilledInstanceIsTakenOver()
 {
-    const int opened = log().count(kStarted);
+    const auto opened = log().count(kStarted);
     auto first = start({});
     QVERIFY(first->waitForStarted());
     QVERIFY(waitForLog(kStarted, opened + 1));

@@ -321,7 +321,7 @@ void tst_Lifecycle::closeStopsLinkAndTimers()
 void tst_Lifecycle::restartStartsTheProgramAgain()
 {
     RestartLock lock;
-    TOkno okno(TOkno::StartUp{nullptr, nullptr, nullptr, &lock});
+    TOkno okno(TOkno::StartUp{.restartLock = &lock});
     okno.setProcessStarter([this](const QString &program, const QStringList &arguments) {
         m_started.append(QStringList{program} + arguments);
         return true;
@@ -339,7 +339,7 @@ void tst_Lifecycle::restartWhileRestartPendingStartsNothing()
     RestartLock pending;
     QVERIFY(pending.hold());
     RestartLock mine;
-    TOkno okno(TOkno::StartUp{nullptr, nullptr, nullptr, &mine});
+    TOkno okno(TOkno::StartUp{.restartLock = &mine});
     okno.setProcessStarter([this](const QString &program, const QStringList &arguments) {
         m_started.append(QStringList{program} + arguments);
         return true;
@@ -392,7 +392,7 @@ void tst_Lifecycle::handedOverNumber()
     QCOMPARE(dial.first().first().toString(), QStringLiteral("0048123"));
     QVERIFY(!PendingCall::isPending());
 
-    const int boxes = m_boxes->boxes.size();
+    const auto boxes = m_boxes->boxes.size();
     okno->receiveArguments({program, QStringLiteral("--cokolwiek")});
     QCOMPARE(m_boxes->boxes.size(), boxes);
     QCOMPARE(dial.count(), 1);

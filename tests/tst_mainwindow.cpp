@@ -1,6 +1,7 @@
 // The main window's part of the link: the connection fields, the connect button,
 // the status label, the indicators and the debug window's toggle.
 
+#include "app/ConfigPage.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
 #include "contacts/ContactBase.h"
@@ -85,7 +86,7 @@ void tst_MainWindow::init()
     settings.writeString(QStringLiteral("port_tcp"), QString::number(m_peer.port()));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
     m_debug = std::make_unique<TFormDebug>();
-    m_okno = std::make_unique<TOkno>(TOkno::StartUp{m_debug.get()});
+    m_okno = std::make_unique<TOkno>(TOkno::StartUp{.debugWindow = m_debug.get()});
     m_okno->show();
 }
 
@@ -114,7 +115,7 @@ void tst_MainWindow::editedFieldIsPendingUntilEnter()
     field->clear();
     QTest::keyClicks(field, QStringLiteral("127.0.0.2"));
     QVERIFY(TOkno::isPending(field));
-    QCOMPARE(field->palette().color(QPalette::Base), TOkno::kPendingColour);
+    QCOMPARE(field->palette().color(QPalette::Base), ConfigPage::kPendingColour);
     QCOMPARE(m_okno->link().serverAddress(), QStringLiteral("127.0.0.1"));
 
     QTest::keyClick(field, Qt::Key_Return);
@@ -229,7 +230,7 @@ void tst_MainWindow::passwordIsStoredEnciphered()
     // The next start, with logging on, shows it again and never writes it to the log.
     RegistryToolbox().writeInteger(QStringLiteral("WlacLogz"), 1);
     m_okno.reset();
-    m_okno = std::make_unique<TOkno>(TOkno::StartUp{m_debug.get()});
+    m_okno = std::make_unique<TOkno>(TOkno::StartUp{.debugWindow = m_debug.get()});
     QCOMPARE(m_okno->passwordField()->text(), QStringLiteral("Tajne123"));
     QCOMPARE(m_okno->link().password(), QStringLiteral("Tajne123"));
     QVERIFY(!log.contains(QStringLiteral("Tajne123")));

@@ -70,7 +70,7 @@ void tst_Sounds::init()
 
 QString tst_Sounds::tone(const QString &name, int milliseconds)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     if (!QFile::exists(path))
         writeToneFile(path, milliseconds);
     return path;
@@ -195,7 +195,7 @@ void tst_Sounds::stopRingingEndsTheRing()
     player.stopRinging();
     QVERIFY(!player.isRepeating());
     QVERIFY(!player.isPlaying());
-    const int count = started.count();
+    const auto count = started.count();
     QTest::qWait(400);
     QCOMPARE(started.count(), count);
 }

@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-const QColor ConfigPage::kPendingColour(255, 136, 136);
-
 namespace {
 
 const char *const kPendingProperty = "pending";

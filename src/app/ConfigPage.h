@@ -20,7 +20,7 @@ class ConfigPage : public QWidget
     Q_OBJECT
 public:
     // The colour of a field whose value is not yet in force.
-    static const QColor kPendingColour;
+    static constexpr QColor kPendingColour{255, 136, 136};
 
     ConfigPage(Klient &klient, UstawBinder &binder, QWidget *parent = nullptr);
 

@@ -61,8 +61,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const QColor TOkno::kPendingColour = ConfigPage::kPendingColour;
-
 TOkno::TOkno()
     : TOkno(StartUp{})
 {

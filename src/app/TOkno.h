@@ -150,8 +150,6 @@ public:
     // The own description editor (label MyOpisL, tray menu "Ustaw status").
     void editDescription();
 
-    // The colour of a connection field whose value is not yet in force.
-    static const QColor kPendingColour;
     static bool isPending(const QLineEdit *field);
     void takeOverServer();
     void takeOverPort();

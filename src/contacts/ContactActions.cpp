@@ -92,7 +92,7 @@ QString ContactActions::save(ContactBase &base, S_CONTACT contact, const QString
                 QT_TRANSLATE_NOOP("TAddAForm", "Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą."));
         if (base.groupId(name) >= 0)
             return formText(QT_TRANSLATE_NOOP("TAddAForm", "Grupa o podanej nazwie już istnieje."));
-        const QString failed =
+        QString failed =
             addGroup(base, name, groupId,
                      QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania nowej grupy dla kontaktów.\n"));
         if (!failed.isEmpty())
@@ -194,7 +194,7 @@ QString ContactActions::copy(ContactBase &source, ContactBase &target, const QSt
         if (!groupName.isEmpty()) {
             groupId = target.groupId(groupName);
             if (groupId < 0) {
-                const QString failed =
+                QString failed =
                     addGroup(target, groupName, groupId,
                              QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie dodania nowej grupy dla kontaktów.\n"));
                 if (!failed.isEmpty())

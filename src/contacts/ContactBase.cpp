@@ -191,7 +191,7 @@ void ContactBase::rebuildIndex()
 {
     m_numbers.clear();
     m_ids.clear();
-    m_numbers.reserve(qsizetype(m_all.size() * 2));
+    m_numbers.reserve(qsizetype(m_all.size()) * 2);
     m_ids.reserve(qsizetype(m_all.size()));
     for (int i = 0; i < int(m_all.size()); ++i)
         indexContact(i);

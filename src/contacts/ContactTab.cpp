@@ -133,8 +133,10 @@ void ContactTab::showContextMenu(const QPoint &at)
                                                    {tr("Dom: "), contact ? contact->home : QString()},
                                                    {tr("Komórkowy: "), contact ? contact->mobile : QString()}};
     CallControl &control = m_control;
-    for (const auto &[caption, number] : numbers) {
-        QAction *item = dial->addAction(caption + (number.isEmpty() ? tr("<brak>") : number));
+    // A lambda copies the number by name: clang does not capture structured bindings.
+    for (const auto &entry : numbers) {
+        const QString &number = entry.second;
+        QAction *item = dial->addAction(entry.first + (number.isEmpty() ? tr("<brak>") : number));
         item->setEnabled(!number.isEmpty());
         connect(item, &QAction::triggered, &control,
                 [&control, number, name = contact ? (contact->firstName + u' ' + contact->name).trimmed() : QString()] {
@@ -143,8 +145,9 @@ void ContactTab::showContextMenu(const QPoint &at)
     }
     dial->setEnabled(contact != nullptr);
     QMenu *order = menu.addMenu(tr("Zamów połączenie"));
-    for (const auto &[caption, number] : numbers) {
-        QAction *item = order->addAction(caption + (number.isEmpty() ? tr("<brak>") : number));
+    for (const auto &entry : numbers) {
+        const QString &number = entry.second;
+        QAction *item = order->addAction(entry.first + (number.isEmpty() ? tr("<brak>") : number));
         item->setEnabled(!number.isEmpty());
         connect(item, &QAction::triggered, &control, [&control, number] { control.order(number); });
     }

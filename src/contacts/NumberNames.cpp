@@ -28,7 +28,7 @@ QString NumberNames::NameOfNumber(const QString &number, bool usersOnly) const
                 return (c->company + u' ' + c->name + u' ' + c->firstName).trimmed();
         }
     }
-    const QString user = m_users.userNameOfNumber(number);
+    QString user = m_users.userNameOfNumber(number);
     if (!user.isEmpty() || usersOnly)
         return user;
     const QString fastDial = m_fastDial ? m_fastDial->nameOfNumber(number) : QString();

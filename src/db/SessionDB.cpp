@@ -63,8 +63,8 @@ struct OutputBuffers
     {
         for (int i = 0; i < sqlda.sqld; ++i) {
             XSQLVAR &var = sqlda.sqlvar[i];
-            const short type = var.sqltype & ~1;
-            const short nullable = var.sqltype & 1;
+            const int type = var.sqltype & ~1;
+            const bool nullable = (var.sqltype & 1) != 0;
             int size = 0;
             switch (type) {
             case SQL_VARYING:

@@ -142,7 +142,7 @@ QStringList RegistryToolbox::subKeyNames() const
     if (!m_settings)
         return {};
     m_settings->beginGroup(m_group);
-    const QStringList names = m_settings->childGroups();
+    QStringList names = m_settings->childGroups();
     m_settings->endGroup();
     return names;
 }
@@ -152,7 +152,7 @@ QStringList RegistryToolbox::valueNames() const
     if (!m_settings)
         return {};
     m_settings->beginGroup(m_group);
-    const QStringList names = m_settings->childKeys();
+    QStringList names = m_settings->childKeys();
     m_settings->endGroup();
     return names;
 }
@@ -215,7 +215,7 @@ QString RegistryToolbox::readString(const QString &name, const QString &defaultV
 {
     if (m_closed)
         return defaultValue;
-    const QString value = rawValue(name);
+    QString value = rawValue(name);
     if (!value.isEmpty())
         return value;
     writeString(name, defaultValue);

@@ -48,7 +48,7 @@ QString Settings::readText(const QString &name, const QString &fallback)
     const auto known = m_known.constFind(name);
     if (known != m_known.cend())
         return *known;
-    const QString value = m_store.readString(name, fallback);
+    QString value = m_store.readString(name, fallback);
     m_known.insert(name, value);
     return value;
 }

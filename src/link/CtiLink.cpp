@@ -303,6 +303,7 @@ void CtiLink::ZegarSprPolTimer()
     }
     if (m_loggedInTicks == kUdpWarningTick && m_exchangeType == -1 && !m_udpWarningShown) {
         const QStringList warnings = udpWarnings();
+        // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot build std::views::reverse on libstdc++ 12.
         for (auto it = warnings.crbegin(); it != warnings.crend(); ++it)
             m_infoTree.addTop(*it);
         m_infoTree.requestShow();

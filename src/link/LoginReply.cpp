@@ -24,7 +24,7 @@ char *nextField(char *&pos, char *end)
 
 QString fieldText(const char *field)
 {
-    return Cp1250::decode(QByteArrayView(field, qstrlen(field)));
+    return Cp1250::decode(QByteArrayView(field, qsizetype(qstrlen(field))));
 }
 
 } // namespace

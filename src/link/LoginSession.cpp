@@ -146,6 +146,7 @@ int LoginSession::loadOwnPhones()
         return kDatabaseError;
     }
     std::vector<OwnPhonesModel::Phone> phones;
+    phones.reserve(own.size());
     for (const UserPhone &phone : own)
         phones.push_back({phone.number, phone.description});
     m_phones.setPhones(std::move(phones), m_settings.get(Keys::DefaultPhoneNumber));

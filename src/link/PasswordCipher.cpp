@@ -38,7 +38,7 @@ QString decipher(const QString &hex, const QByteArray &key)
     const Rijndael256 cipher(reinterpret_cast<const std::uint8_t *>(k.constData()));
     const Rijndael256::Block plain = cipher.decrypt(block);
     const auto *bytes = reinterpret_cast<const char *>(plain.data());
-    return Cp1250::decode(QByteArrayView(bytes, qstrnlen(bytes, plain.size())));
+    return Cp1250::decode(QByteArrayView(bytes, qsizetype(qstrnlen(bytes, plain.size()))));
 }
 
 } // namespace PasswordCipher

@@ -28,8 +28,8 @@ Byte multiply(Byte a, Byte b)
 
 struct Tables
 {
-    Byte sbox[256];
-    Byte inverse[256];
+    Byte sbox[256]{};
+    Byte inverse[256]{};
 
     Tables()
     {
@@ -76,7 +76,7 @@ std::uint32_t rotWord(std::uint32_t w)
 // The state: 4 rows by 8 columns; byte n of a block is row n % 4, column n / 4.
 struct State
 {
-    Byte cell[4][8];
+    Byte cell[4][8]{};
 
     explicit State(const Rijndael256::Block &block)
     {
@@ -135,9 +135,9 @@ struct State
 Rijndael256::Rijndael256(const std::uint8_t key[kKeyBytes])
 {
     constexpr int keyWords = kKeyBytes / 4; // Nk = 8
-    for (int i = 0; i < keyWords; ++i)
-        m_roundKeys[size_t(i)] = (std::uint32_t(key[4 * i]) << 24) | (std::uint32_t(key[4 * i + 1]) << 16) |
-                                 (std::uint32_t(key[4 * i + 2]) << 8) | std::uint32_t(key[4 * i + 3]);
+    for (size_t i = 0; i < size_t(keyWords); ++i)
+        m_roundKeys[i] = (std::uint32_t(key[4 * i]) << 24) | (std::uint32_t(key[4 * i + 1]) << 16) |
+                         (std::uint32_t(key[4 * i + 2]) << 8) | std::uint32_t(key[4 * i + 3]);
     Byte rcon = 1;
     for (int i = keyWords; i < kRoundKeyWords; ++i) {
         std::uint32_t temp = m_roundKeys[size_t(i - 1)];
@@ -160,7 +160,7 @@ Rijndael256::Block Rijndael256::encrypt(const Block &plain) const
         state.shiftRows(false);
         if (round != kRounds)
             state.mixColumns(false);
-        state.addRoundKey(&m_roundKeys[size_t(round * kColumns)]);
+        state.addRoundKey(&m_roundKeys[size_t(round) * kColumns]);
     }
     return state.toBlock();
 }
@@ -168,11 +168,11 @@ Rijndael256::Block Rijndael256::encrypt(const Block &plain) const
 Rijndael256::Block Rijndael256::decrypt(const Block &cipher) const
 {
     State state(cipher);
-    state.addRoundKey(&m_roundKeys[size_t(kRounds * kColumns)]);
+    state.addRoundKey(&m_roundKeys[size_t(kRounds) * kColumns]);
     for (int round = kRounds - 1; round >= 0; --round) {
         state.shiftRows(true);
         state.substitute(tables().inverse);
-        state.addRoundKey(&m_roundKeys[size_t(round * kColumns)]);
+        state.addRoundKey(&m_roundKeys[size_t(round) * kColumns]);
         if (round != 0)
             state.mixColumns(true);
     }

@@ -74,22 +74,22 @@ QString CallControl::commandSP(const QString &own, bool on)
 
 QString CallControl::numberOfItem(const QString &caption)
 {
-    const int colon = caption.indexOf(QLatin1String(": "));
+    const qsizetype colon = caption.indexOf(QLatin1String(": "));
     return colon < 0 ? QString() : caption.mid(colon + 2).trimmed();
 }
 
 bool CallControl::parseHistoryNode(const QString &text, QString &number, QString &name)
 {
-    const int first = text.indexOf(u',');
+    const qsizetype first = text.indexOf(u',');
     if (first < 0)
         return false;
-    const int second = text.indexOf(u',', first + 1);
+    const qsizetype second = text.indexOf(u',', first + 1);
     if (second < 0)
         return false;
     number = text.left(first);
     if (number.size() < 2)
         return false;
-    int nameStart = first + 1;
+    qsizetype nameStart = first + 1;
     if (nameStart < text.size() && text.at(nameStart) == u' ')
         ++nameStart;
     name = text.mid(nameStart, second - nameStart);

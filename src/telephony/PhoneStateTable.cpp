@@ -42,7 +42,7 @@ void PhoneStateTable::set(int row, const QString &number, int state)
 void PhoneStateTable::remove(int row)
 {
     for (int i = row; i < kRows - 1; ++i)
-        m_rows[size_t(i)] = std::move(m_rows[size_t(i + 1)]);
+        m_rows[size_t(i)] = std::move(m_rows[size_t(i) + 1]);
     m_rows[kRows - 1] = Row();
 }
 
