@@ -83,8 +83,9 @@ def lint_key(entry, deps, hashes, salt, build):
     read = deps.get(object_of(entry["command"]) or "")
     if not read:
         return None
-    # The same tree cloned elsewhere gives the same key.
-    command = entry["command"].replace(str(build), "@BUILD@").replace(str(ROOT), "@ROOT@")
+    # The same tree cloned elsewhere gives the same key, and so does a build
+    # that only turns warnings into errors.
+    command = entry["command"].replace(str(build), "@BUILD@").replace(str(ROOT), "@ROOT@").replace(" -Werror", "")
     digest = hashlib.sha256(salt.encode())
     digest.update(command.encode())
     digest.update(os.path.relpath(entry["file"], ROOT).encode())
