@@ -61,7 +61,8 @@ def dependencies(build):
             current = line.split(":", 1)[0]
             deps[current] = [] if "(VALID)" in line else None
         elif line.strip() and current is not None and deps[current] is not None:
-            deps[current].append(line.strip())
+            # Relative to the build folder when ccache rewrote them (CCACHE_BASEDIR).
+            deps[current].append(os.path.normpath(build / line.strip()))
     return deps
 
 
@@ -89,8 +90,9 @@ def lint_key(entry, deps, hashes, salt, build):
     digest = hashlib.sha256(salt.encode())
     digest.update(command.encode())
     digest.update(os.path.relpath(entry["file"], ROOT).encode())
-    for path in sorted(read):
-        digest.update(hashes.of(path).encode())
+    # By content alone: the same headers have other paths in another clone.
+    for content in sorted(hashes.of(path) for path in read):
+        digest.update(content.encode())
     return digest.hexdigest()
 
 
