@@ -1,14 +1,12 @@
 #include "UdpChannel.h"
 
 #include "CtiLink.h"
-#include "foundation/Cp1250.h"
+#include "DatagramSocket.h"
 
+#include "foundation/Cp1250.h"
 #include "foundation/DiagnosticLog.h"
 #include "foundation/InfoTree.h"
 #include "foundation/LogInfo.h"
-
-#include <QNetworkDatagram>
-#include <QUdpSocket>
 
 #include <cstring>
 
@@ -56,20 +54,27 @@ UdpChannel::UdpChannel(CtiLink &link, InfoTree &infoTree, QObject *parent)
 bool UdpChannel::setup(const QString &address, quint16 port)
 {
     if (!m_socket) {
-        m_socket = new QUdpSocket(this);
-        connect(m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
+        m_socket = new DatagramSocket(this);
+        m_socket->setReceiver([this](char *text, qsizetype size, quint32 sender) { receive(text, size, sender); },
+                              [this] { m_peerIPv4 = ipv4Of(m_link.socket().peerAddress()); });
     }
     m_remoteAddress = address;
-    if (m_port == port && m_socket->state() == QAbstractSocket::BoundState)
+    m_remoteHost = QHostAddress(address);
+    m_remoteIPv4 = ipv4Of(m_remoteHost);
+    if (m_port == port && m_socket->isBound())
         return true;
     m_port = port;
-    m_socket->close();
-    // Shared, so that a server on the same machine can use the same port.
-    const bool bound =
-        m_socket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    const bool bound = m_socket->bind(port);
     if (!bound)
         logInfo("UDP: nie można otworzyć portu %u: %s", unsigned(port), m_socket->errorString());
     return bound;
+}
+
+quint32 UdpChannel::ipv4Of(const QHostAddress &address)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    return isIPv4 ? ipv4 : 0;
 }
 
 void UdpChannel::setHandler(Code code, Handler handler)
@@ -81,7 +86,7 @@ void UdpChannel::sendDatagram(const QByteArray &text)
 {
     if (!m_socket)
         return;
-    m_socket->writeDatagram(text, QHostAddress(m_remoteAddress), m_port);
+    m_socket->send(text, m_remoteHost, m_port);
 }
 
 void UdpChannel::sendDatagram(const QString &text)
@@ -89,12 +94,17 @@ void UdpChannel::sendDatagram(const QString &text)
     sendDatagram(Cp1250::encode(text));
 }
 
-void UdpChannel::readPending()
+void UdpChannel::receive(char *text, qsizetype size, quint32 senderIPv4)
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
-        handleDatagram(datagram.data(), datagram.senderAddress());
-    }
+    // The sender is compared as a number: the server's addresses were taken
+    // apart once, at set-up and before the batch.
+    const bool server = senderIPv4 != 0 && (senderIPv4 == m_peerIPv4 || senderIPv4 == m_remoteIPv4);
+    dispatch(text, size, Sender{senderIPv4, nullptr, server});
+}
+
+QHostAddress UdpChannel::Sender::address() const
+{
+    return given ? *given : QHostAddress(ipv4);
 }
 
 bool UdpChannel::acceptedByLinkState() const
@@ -119,37 +129,42 @@ bool UdpChannel::fromServer(const QHostAddress &sender) const
 
 void UdpChannel::handleDatagram(const QByteArray &data, const QHostAddress &sender)
 {
-    if (data.isEmpty()) {
+    QByteArray buffer(data.constData(), data.size()); // NUL-terminated, the handlers' own copy
+    dispatch(buffer.data(), buffer.size(), Sender{ipv4Of(sender), &sender, fromServer(sender)});
+}
+
+void UdpChannel::dispatch(char *text, qsizetype size, const Sender &sender)
+{
+    if (size == 0) {
         logInfo("UDP: błąd odbioru");
         return;
     }
     if (!acceptedByLinkState())
         return;
     // Only the CTI server speaks on this channel; anything else is dropped.
-    if (!fromServer(sender)) {
+    if (!sender.fromServer) {
         if (DiagnosticLog::instance().udpOn())
-            logInfo("UDP: odrzucony datagram z %s", sender.toString());
+            logInfo("UDP: odrzucony datagram z %s", sender.address().toString());
         return;
     }
-    QByteArray buffer(data.constData(), data.size()); // NUL-terminated, the handlers' own copy
-    char *text = buffer.data();
     if (DiagnosticLog::instance().udpOn())
-        logInfo("UDP: z %s <%s>", sender.toString(), WireText{text, buffer.size()});
+        logInfo("UDP: z %s <%s>", sender.address().toString(), WireText{text, size});
 
     if (m_link.takeUdpWarning())
         m_infoTree.removeTexts(CtiLink::udpWarnings());
 
     for (int code = 0; code < CodeCount; ++code) {
         const Prefix &prefix = kPrefixes[code];
-        if (buffer.size() < prefix.compared || std::memcmp(text, prefix.text, size_t(prefix.compared)) != 0)
+        if (size < prefix.compared || std::memcmp(text, prefix.text, size_t(prefix.compared)) != 0)
             continue;
         if (prefix.logLine)
             logInfo("%s", prefix.logLine);
-        char *payload = text + qMin<qsizetype>(prefix.skipped, buffer.size());
+        char *payload = text + qMin<qsizetype>(prefix.skipped, size);
         if (code == DB_DLA) {
             // Only the CTI server itself may empty the shared list.
-            if (sender.toString() == m_link.serverAddress() ||
-                QHostAddress(sender.toIPv4Address()).toString() == m_link.serverAddress())
+            const QHostAddress from = sender.address();
+            if (from.toString() == m_link.serverAddress() ||
+                QHostAddress(from.toIPv4Address()).toString() == m_link.serverAddress())
                 emit sharedContactsCleared();
             return;
         }

@@ -8,8 +8,8 @@
 #include <functional>
 
 class CtiLink;
+class DatagramSocket;
 class InfoTree;
-class QUdpSocket;
 
 // The UDP side channel of the CTI server: broadcast events (telephones, presence,
 // trunk lines, forum, database notices) arrive as one command per datagram, and
@@ -67,14 +67,31 @@ signals:
     void sharedContactsCleared();
 
 private:
-    void readPending();
+    // Who sent a datagram: its IPv4 address (0 for another family), the address
+    // as given when there is one, and whether it is the CTI server.
+    struct Sender
+    {
+        quint32 ipv4 = 0;
+        const QHostAddress *given = nullptr;
+        bool fromServer = false;
+        QHostAddress address() const;
+    };
+
+    static quint32 ipv4Of(const QHostAddress &address);
+    void receive(char *text, qsizetype size, quint32 senderIPv4);
+    void dispatch(char *text, qsizetype size, const Sender &sender);
     bool acceptedByLinkState() const;
     bool fromServer(const QHostAddress &sender) const;
 
     CtiLink &m_link;
     InfoTree &m_infoTree;
-    QUdpSocket *m_socket = nullptr;
+    DatagramSocket *m_socket = nullptr;
     QString m_remoteAddress;
+    QHostAddress m_remoteHost;
+    // The server's addresses as numbers: the remote host's, and the link's peer
+    // (taken before each batch of datagrams).
+    quint32 m_remoteIPv4 = 0;
+    quint32 m_peerIPv4 = 0;
     quint16 m_port = 0;
     std::array<Handler, CodeCount> m_handlers;
 };

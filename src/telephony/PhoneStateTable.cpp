@@ -1,5 +1,12 @@
 #include "PhoneStateTable.h"
 
+#include <QHashFunctions>
+
+PhoneStateTable::Row PhoneStateTable::makeRow(const QString &number, int state)
+{
+    return Row{number, state, qHash(number)};
+}
+
 void PhoneStateTable::reset()
 {
     m_rows.fill(Row());
@@ -10,17 +17,19 @@ bool PhoneStateTable::append(const QString &number, int state)
 {
     if (m_append >= kRows)
         return false;
-    m_rows[size_t(m_append)] = Row{number, state};
+    m_rows[size_t(m_append)] = makeRow(number, state);
     ++m_append;
     return true;
 }
 
 int PhoneStateTable::find(const QString &number) const
 {
+    // Every event looks its telephone up; comparing hashes first keeps the
+    // search off the text of the other busy telephones.
+    const size_t key = qHash(number);
     for (int i = 0; i < kRows; ++i) {
-        if (m_rows[size_t(i)].number.isEmpty())
-            continue;
-        if (m_rows[size_t(i)].number == number)
+        const Row &row = m_rows[size_t(i)];
+        if (row.key == key && !row.number.isEmpty() && row.number == number)
             return i;
     }
     return -1;
@@ -36,7 +45,7 @@ int PhoneStateTable::firstFree() const
 
 void PhoneStateTable::set(int row, const QString &number, int state)
 {
-    m_rows[size_t(row)] = Row{number, state};
+    m_rows[size_t(row)] = makeRow(number, state);
 }
 
 void PhoneStateTable::remove(int row)

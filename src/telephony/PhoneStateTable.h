@@ -18,6 +18,8 @@ public:
     {
         QString number;
         int state = OnHook;
+        // The number's hash: a search compares numbers only where these agree.
+        size_t key = 0;
     };
 
     // A new connection: everything cleared, appending starts at row 0.
@@ -39,6 +41,8 @@ public:
     int count() const;
 
 private:
+    static Row makeRow(const QString &number, int state);
+
     std::array<Row, kRows> m_rows;
     int m_append = 0;
 };
