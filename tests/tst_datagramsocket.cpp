@@ -4,8 +4,8 @@
 
 #include "link/DatagramSocket.h"
 
-#include <QtTest>
 #include <QNetworkDatagram>
+#include <QtTest>
 #include <QUdpSocket>
 
 #include <vector>

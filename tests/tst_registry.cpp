@@ -27,6 +27,7 @@ private slots:
     void textsRoundTrip();
     void subKeysShareTheFile();
     void emptyNameIsNoValue();
+    void writesReachTheFileAtTheEndOfTheTurn();
     void machineDefaultsCopyOneLevel();
     void unreadableStoreIsClosed_data();
     void unreadableStoreIsClosed();
@@ -153,6 +154,32 @@ void tst_Registry::emptyNameIsNoValue()
         }
     }
     QCOMPARE(settings.rawValue(QStringLiteral("Recording")), QStringLiteral("root value"));
+}
+
+void tst_Registry::writesReachTheFileAtTheEndOfTheTurn()
+{
+    RegistryToolbox settings;
+    RegistryToolbox recording = settings.openSubKey(QStringLiteral("Recording"));
+    for (int i = 0; i < 50; ++i)
+        settings.writeInteger(QStringLiteral("Wartosc%1").arg(i), i);
+    recording.writeInteger(QStringLiteral("RecMode"), 2);
+    settings.deleteValue(QStringLiteral("Wartosc0"));
+
+    // The values are there at once, the file is written at the end of the turn...
+    QVERIFY(settings.keyExists() && recording.keyExists());
+    QCOMPARE(recording.rawValue(QStringLiteral("RecMode")), QStringLiteral("2"));
+    QVERIFY(!QFile::exists(settings.fileName()));
+    QCoreApplication::processEvents();
+    QFile file(settings.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("Wartosc49=49") && text.contains("[Recording]\nRecMode=2"));
+    QVERIFY(!text.contains("Wartosc0="));
+    QVERIFY(settings.flush());
+
+    // ...and another object on the file sees what is pending before that turn.
+    settings.writeInteger(QStringLiteral("Wartosc50"), 50);
+    QCOMPARE(RegistryToolbox().rawValue(QStringLiteral("Wartosc50")), QStringLiteral("50"));
 }
 
 void tst_Registry::machineDefaultsCopyOneLevel()

@@ -1,8 +1,11 @@
 #include "RegistryToolbox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -118,7 +121,8 @@ QString RegistryToolbox::fileName() const
 
 bool RegistryToolbox::keyExists() const
 {
-    if (!QFileInfo::exists(fileName()))
+    // Values written in this turn of the event loop count before they reach the file.
+    if (!QFileInfo::exists(fileName()) && (!m_settings || m_settings->allKeys().isEmpty()))
         return false;
     if (m_group.isEmpty() || !m_settings)
         return true;
@@ -172,7 +176,7 @@ void RegistryToolbox::deleteValue(const QString &name)
     if (m_closed)
         return;
     m_settings->remove(fullName(name));
-    m_settings->sync();
+    syncSoon();
 }
 
 void RegistryToolbox::deleteSubKey(const QString &name)
@@ -180,7 +184,7 @@ void RegistryToolbox::deleteSubKey(const QString &name)
     if (m_closed)
         return;
     m_settings->remove(joinGroup(m_group, name));
-    m_settings->sync();
+    syncSoon();
 }
 
 QString RegistryToolbox::rawValue(const QString &name) const
@@ -242,6 +246,35 @@ bool RegistryToolbox::store(const QString &name, const QVariant &value)
     if (m_closed || m_root == Root::LocalMachine)
         return false;
     m_settings->setValue(fullName(name), value);
+    syncSoon();
+    // The outcome of the last write of this file.
+    return m_settings->status() == QSettings::NoError;
+}
+
+void RegistryToolbox::syncSoon()
+{
+    // Every object on the file shares its pending values, and one sync writes
+    // them all; the mark lives and dies with the object.
+    static const char *const kSyncPending = "ostrelSyncPending";
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        m_settings->sync();
+        return;
+    }
+    QSettings *settings = m_settings.get();
+    if (settings->property(kSyncPending).toBool())
+        return;
+    settings->setProperty(kSyncPending, true);
+    QTimer::singleShot(0, settings, [settings] {
+        settings->setProperty(kSyncPending, false);
+        settings->sync();
+    });
+}
+
+bool RegistryToolbox::flush()
+{
+    if (m_closed || m_root == Root::LocalMachine)
+        return false;
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
 }
@@ -299,5 +332,5 @@ bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
         }
         machine.endGroup();
     }
-    return true;
+    return user.flush();
 }

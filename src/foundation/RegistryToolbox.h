@@ -10,8 +10,10 @@
 // is kept in an INI file named after the key (Quorix/CTI/Klient.ini); its subkeys
 // are the file's sections ("Recording", "GUI/ListViewColumnOrder", ...). The
 // current user's files and the machine-wide defaults live in two folders. Every
-// read writes the default back when the value is missing or unusable; every write
-// reaches the file at once.
+// read writes the default back when the value is missing or unusable. Writes are
+// seen at once by every reader in the program and reach the file once per turn
+// of the event loop (at once where there is no event loop), so that a start-up
+// writing back seventy defaults rewrites the file once.
 class RegistryToolbox
 {
 public:
@@ -60,6 +62,8 @@ public:
     QString errorText() const;
     // After a store error: nothing is read from or written to the file any more.
     void close();
+    // Writes what is pending to the file now; false when that failed.
+    bool flush();
     bool isClosed() const { return m_closed; }
 
     // A new user's key starts as a copy of the machine defaults: the values of
@@ -73,6 +77,8 @@ private:
     static bool isReadableFileOrAbsent(const QString &path);
     QString fullName(const QString &name) const;
     bool store(const QString &name, const QVariant &value);
+    // The file is written at the end of this turn of the event loop.
+    void syncSoon();
 
     std::shared_ptr<QSettings> m_settings; // none for a path that is not a regular file
     QString m_fileName;

@@ -207,7 +207,8 @@ bool DatagramSocket::bind(quint16 port)
 {
     QUdpSocket &socket = m_platform->socket;
     socket.close();
-    const bool bound = socket.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    const bool bound =
+        socket.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
     m_error = bound ? QString() : socket.errorString();
     return bound;
 }
