@@ -28,6 +28,7 @@ private slots:
     void loadsBothBases();
     void filterMatchesGroupNames();
     void filterIsCaseBlindAndSkipsTheId();
+    void typingNarrowsAsFilteringAfresh();
     void sortById();
     void sortByColumns();
     void numberVariants_data();
@@ -109,6 +110,34 @@ void tst_Contacts::filterIsCaseBlindAndSkipsTheId()
     const QString id = central.contacts().front().id;
     central.setFilter(id + QStringLiteral("x"));
     QCOMPARE(central.rowCount(), 0);
+}
+
+void tst_Contacts::typingNarrowsAsFilteringAfresh()
+{
+    // Typed on, deleted back, replaced, changed in the middle, and a case change:
+    // each step shows what filtering that text from nothing shows.
+    const QStringList steps{QStringLiteral("k"),       QStringLiteral("kl"),    QStringLiteral("kli"),
+                            QStringLiteral("klienci"), QStringLiteral("klien"), QStringLiteral("KLIEN"),
+                            QStringLiteral("a"),       QStringLiteral("ab"),    QStringLiteral("b"),
+                            QStringLiteral("ska"),     QStringLiteral("sk"),    QString(),
+                            QStringLiteral("ń"),       QStringLiteral("pń"),    QStringLiteral("poznań")};
+    ContactBase typed = loaded(QStringLiteral("0"));
+    ContactBase afresh = loaded(QStringLiteral("0"));
+    const auto shown = [](const ContactBase &base) {
+        QStringList ids;
+        for (int i = 0; i < base.rowCount(); ++i)
+            ids.append(base.text(i, ContactBase::Id));
+        return ids;
+    };
+    bool narrowedToSome = false;
+    for (const QString &text : steps) {
+        typed.setFilter(text);
+        afresh.setFilter(QString());
+        afresh.setFilter(text);
+        QCOMPARE(shown(typed), shown(afresh));
+        narrowedToSome |= !text.isEmpty() && typed.rowCount() > 0 && typed.rowCount() < 8;
+    }
+    QVERIFY(narrowedToSome);
 }
 
 void tst_Contacts::sortById()

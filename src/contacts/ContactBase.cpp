@@ -133,9 +133,16 @@ void ContactBase::rebuildSearchText()
 
 void ContactBase::setFilter(const QString &text)
 {
+    const QString upperText = upper(text);
+    // Typing on: a row that holds the longer text held the shorter one too, so
+    // only the rows shown so far are searched again.
+    const bool narrows = !m_filter.isEmpty() && !text.isEmpty() && upperText.contains(m_filterUpper);
     m_filter = text;
-    m_filterUpper = upper(text);
-    applyFilter();
+    m_filterUpper = upperText;
+    if (narrows)
+        std::erase_if(m_filtered, [this](int i) { return !m_searchText[size_t(i)].contains(m_filterUpper); });
+    else
+        applyFilter();
 }
 
 void ContactBase::applyFilter()
