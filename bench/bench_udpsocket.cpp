@@ -84,16 +84,24 @@ struct LoggedInClient
     }
 };
 
+// What the sending thread is doing.
+enum class Sending { Running, Done, Failed };
+
 // Sends every event to the port, in batches, at `rate` events a second (0: as
 // fast as the sending socket goes).
-void sendEvents(const std::vector<QByteArray> &events, quint16 port, int rate, std::atomic<bool> &done)
+void sendEvents(const std::vector<QByteArray> &events, quint16 port, int rate, std::atomic<Sending> &sending)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        sending = Sending::Failed;
+        return;
+    }
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<mmsghdr> messages(kBatch);
@@ -120,7 +128,7 @@ void sendEvents(const std::vector<QByteArray> &events, quint16 port, int rate, s
         }
     }
     ::close(fd);
-    done = true;
+    sending = Sending::Done;
 }
 
 void BM_PhoneEventsThroughSocket(benchmark::State &state)
@@ -137,14 +145,14 @@ void BM_PhoneEventsThroughSocket(benchmark::State &state)
     double seconds = 0;
     for (auto _ : state) {
         const quint64 before = client.received;
-        std::atomic<bool> done = false;
+        std::atomic<Sending> sending = Sending::Running;
         QElapsedTimer clock;
         clock.start();
-        std::thread sender(sendEvents, std::cref(events), client.udpPort, rate, std::ref(done));
+        std::thread sender(sendEvents, std::cref(events), client.udpPort, rate, std::ref(sending));
         // Until the sender is done and nothing more arrives for 50 ms.
         qint64 lastArrival = 0;
         quint64 seen = before;
-        while (!done || clock.elapsed() - lastArrival < 50) {
+        while (sending == Sending::Running || clock.elapsed() - lastArrival < 50) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (client.received != seen) {
                 seen = client.received;
@@ -152,6 +160,10 @@ void BM_PhoneEventsThroughSocket(benchmark::State &state)
             }
         }
         sender.join();
+        if (sending == Sending::Failed) {
+            state.SkipWithError("no socket to send from");
+            return;
+        }
         const double taken = double(qMax<qint64>(lastArrival, 1)) / 1000.0;
         state.SetIterationTime(taken);
         seconds += taken;
