@@ -1,22 +1,30 @@
 // The central base of a large installation (100,000 contacts): one filter
-// keystroke, the name of a number present and absent, and loading the base
-// against isql-fb reading the same rows.
+// keystroke, in the base alone and through the list's model and a table view
+// painted offscreen, the name of a number present and absent, and loading the
+// base against isql-fb reading the same rows.
 
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBaseLoader.h"
 #include "contacts/ContactBases.h"
+#include "contacts/ContactListModel.h"
 #include "contacts/NumberNames.h"
 #include "db/DbReconnectGate.h"
 #include "db/ServiceContactsDB.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "QtBenchmark.h"
 
@@ -55,6 +63,46 @@ void BM_FilterKeystroke(benchmark::State &state)
     g_central->setFilter(QString());
 }
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_FilterKeystrokeThroughView(benchmark::State &state)
+{
+    // As the user sees it: each key of "kwia" filters through the model, and the
+    // table view lays out and paints the rows; then the field is cleared. The
+    // time is that of the slowest key of each word typed.
+    ContactListModel model(*g_central, false);
+    // Set up as the contact tab sets up its list.
+    QTableView view;
+    view.setModel(&model);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
+    view.resize(1000, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    const QStringList typed{QStringLiteral("k"), QStringLiteral("kw"), QStringLiteral("kwi"), QStringLiteral("kwia"),
+                            QString()};
+    std::vector<double> worstPerKey(size_t(typed.size()), 0.0);
+    for (auto _ : state) {
+        double worst = 0;
+        for (qsizetype key = 0; key < typed.size(); ++key) {
+            QElapsedTimer clock;
+            clock.start();
+            model.setFilter(typed[key]);
+            QCoreApplication::processEvents();
+            view.viewport()->repaint();
+            const double seconds = double(clock.nsecsElapsed()) / 1e9;
+            worst = std::max(worst, seconds);
+            worstPerKey[size_t(key)] = std::max(worstPerKey[size_t(key)], seconds);
+        }
+        state.SetIterationTime(worst);
+    }
+    state.counters["worst_key_ms"] = *std::max_element(worstPerKey.begin(), worstPerKey.end()) * 1000;
+    state.counters["k_ms"] = worstPerKey[0] * 1000;
+    state.counters["kwia_ms"] = worstPerKey[3] * 1000;
+    state.counters["clear_ms"] = worstPerKey[4] * 1000;
+}
+BENCHMARK(BM_FilterKeystrokeThroughView)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NameOfNumber(benchmark::State &state)
 {
@@ -114,7 +162,7 @@ BENCHMARK(BM_LoadBaseAgainstIsql)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    const int result = runQtBenchmarks(argc, argv, [] {
+    const int result = runQtWidgetBenchmarks(argc, argv, [] {
         DbReconnectGate::instance();
         if (prepare())
             return true;
