@@ -104,31 +104,34 @@ QString ContactBase::text(int index, Column column) const
     return text(c, column, column == Group ? groupName(c.groupId) : QString());
 }
 
+QString ContactBase::searchTextOf(const S_CONTACT &c) const
+{
+    const QString fields[] = {groupName(c.groupId),
+                              c.jobPosition,
+                              c.name,
+                              c.firstName,
+                              c.phone,
+                              c.home,
+                              c.mobile,
+                              c.mail,
+                              c.www,
+                              c.company,
+                              c.address,
+                              c.city,
+                              c.postcode};
+    QString joined;
+    for (const QString &field : fields) {
+        joined += field;
+        joined += kSeparator;
+    }
+    return upper(joined);
+}
+
 void ContactBase::rebuildSearchText()
 {
     m_searchText.resize(m_all.size());
-    for (size_t i = 0; i < m_all.size(); ++i) {
-        const S_CONTACT &c = m_all[i];
-        const QString fields[] = {groupName(c.groupId),
-                                  c.jobPosition,
-                                  c.name,
-                                  c.firstName,
-                                  c.phone,
-                                  c.home,
-                                  c.mobile,
-                                  c.mail,
-                                  c.www,
-                                  c.company,
-                                  c.address,
-                                  c.city,
-                                  c.postcode};
-        QString joined;
-        for (const QString &field : fields) {
-            joined += field;
-            joined += kSeparator;
-        }
-        m_searchText[i] = upper(joined);
-    }
+    for (size_t i = 0; i < m_all.size(); ++i)
+        m_searchText[i] = searchTextOf(m_all[i]);
 }
 
 void ContactBase::setFilter(const QString &text)
@@ -217,24 +220,7 @@ void ContactBase::indexContact(int position)
 void ContactBase::append(const S_CONTACT &contact)
 {
     m_all.push_back(contact);
-    const S_CONTACT &c = m_all.back();
-    const QString fields[] = {groupName(c.groupId),
-                              c.jobPosition,
-                              c.name,
-                              c.firstName,
-                              c.phone,
-                              c.home,
-                              c.mobile,
-                              c.mail,
-                              c.www,
-                              c.company,
-                              c.address,
-                              c.city,
-                              c.postcode};
-    QString joined;
-    for (const QString &field : fields)
-        joined += field + kSeparator;
-    m_searchText.push_back(upper(joined));
+    m_searchText.push_back(searchTextOf(m_all.back()));
     indexContact(int(m_all.size()) - 1);
     applyFilter();
 }

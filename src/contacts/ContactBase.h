@@ -87,6 +87,8 @@ private:
     void rebuildIndex();
     void indexContact(int position);
     void rebuildSearchText();
+    // The upper-cased text a filter searches: the group's name and every field but the id.
+    QString searchTextOf(const S_CONTACT &c) const;
     void applyFilter();
 
     QString m_owner;
