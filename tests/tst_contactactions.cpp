@@ -95,7 +95,7 @@ void tst_ContactActions::addWithANewGroup()
     QCOMPARE(m_actions->save(central, contact, QStringLiteral("Notatka O'Neila"), choice, false), QString());
     QCOMPARE(group.count(), 1);
     QCOMPARE(added.count(), 1);
-    const S_CONTACT *saved = central.findByNumber(QStringLiteral("0221234567"));
+    const std::optional<S_CONTACT> saved = central.findByNumber(QStringLiteral("0221234567"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QStringLiteral("Wróbel")); // trimmed, as entered
     QCOMPARE(central.groupName(saved->groupId), QStringLiteral("Serwisanci"));
@@ -120,11 +120,11 @@ void tst_ContactActions::duplicateGroupIsRefused()
 void tst_ContactActions::editKeepsTheOwner()
 {
     ContactBase own = loaded(QStringLiteral("1"));
-    S_CONTACT contact = own.contacts().front();
+    S_CONTACT contact = own.contactList().front();
     contact.city = QStringLiteral("Gdynia");
     ContactActions::GroupChoice choice{ContactActions::GroupChoice::Existing, QStringLiteral("Rodzina")};
     QCOMPARE(m_actions->save(own, contact, QString(), choice, true), QString());
-    QCOMPARE(own.contacts()[size_t(own.indexOfId(contact.id))].city, QStringLiteral("Gdynia"));
+    QCOMPARE(own.contactList()[size_t(own.indexOfId(contact.id))].city, QStringLiteral("Gdynia"));
     QCOMPARE(count(QStringLiteral("SELECT CTIusers_nuserid FROM ContactPriv WHERE idContactPriv = %1").arg(contact.id)),
              1);
 }
@@ -137,20 +137,20 @@ void tst_ContactActions::failedDeleteKeepsItsRow()
         S_CONTACT contact;
         contact.name = QString::fromUtf8(name);
         QCOMPARE(m_actions->save(own, contact, QString(), {}, false), QString());
-        ids.append(own.contacts().back().id);
+        ids.append(own.contactList().back().id);
     }
     QCOMPARE(m_actions->remove(own, ids), 1);
-    QCOMPARE(int(own.contacts().size()), 1);
-    QCOMPARE(own.contacts().front().name, QStringLiteral("Zablokowany"));
+    QCOMPARE(int(own.contactList().size()), 1);
+    QCOMPARE(own.contactList().front().name, QStringLiteral("Zablokowany"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContactPriv WHERE CTIusers_nuserid = 6")), 1);
 }
 
 void tst_ContactActions::emptyingAnOwnBase()
 {
     ContactBase own = loaded(QStringLiteral("2"));
-    QVERIFY(!own.contacts().empty());
+    QVERIFY(!own.contactList().empty());
     QCOMPARE(m_actions->removeAll(own), QString());
-    QVERIFY(own.contacts().empty());
+    QVERIFY(own.contactList().empty());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ContactPriv WHERE CTIusers_nuserid = 2")), 0);
     ContactBase central = loaded(QStringLiteral("0"));
     QVERIFY(!m_actions->removeAll(central).isEmpty()); // never the central base
@@ -160,12 +160,12 @@ void tst_ContactActions::copyCreatesTheGroupAndKeepsTheNote()
 {
     ContactBase central = loaded(QStringLiteral("0"));
     ContactBase own = loaded(QStringLiteral("7"));
-    const S_CONTACT *source = central.findByNumber(QStringLiteral("0618887766"));
+    const std::optional<S_CONTACT> source = central.findByNumber(QStringLiteral("0618887766"));
     QVERIFY(source);
     QList<int> progress;
     QCOMPARE(m_actions->copy(central, own, {source->id}, [&](int done, int) { progress.append(done); }), QString());
     QCOMPARE(progress, QList<int>{1});
-    const S_CONTACT *copied = own.findByNumber(QStringLiteral("0618887766"));
+    const std::optional<S_CONTACT> copied = own.findByNumber(QStringLiteral("0618887766"));
     QVERIFY(copied);
     QVERIFY(copied->id != source->id);
     QCOMPARE(own.groupName(copied->groupId), QStringLiteral("Klienci"));

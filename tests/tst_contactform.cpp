@@ -69,7 +69,7 @@ void tst_ContactForm::addsAContactWithANewGroup()
     form->note()->setPlainText(QStringLiteral("Zna się na centralach"));
     QTest::mouseClick(form->acceptButton(), Qt::LeftButton);
     QTRY_VERIFY(form.isNull()); // accepted and closed
-    const S_CONTACT *saved = own.findByNumber(QStringLiteral("0221112233"));
+    const std::optional<S_CONTACT> saved = own.findByNumber(QStringLiteral("0221112233"));
     QVERIFY(saved);
     QCOMPARE(saved->name, QStringLiteral("Zając"));
     QCOMPARE(own.groupName(saved->groupId), QStringLiteral("Znajomi"));
@@ -86,7 +86,7 @@ void tst_ContactForm::refusesOnlyANote()
     QVERIFY(!form.AkceptBtn1Click());
     QCOMPARE(m_boxes.boxes.size(), 1);
     QCOMPARE(m_boxes.boxes.first().text, QStringLiteral("Wypełnij przynajmniej jedno z pól nie licząc notatki."));
-    QVERIFY(own.contacts().empty());
+    QVERIFY(own.contactList().empty());
 }
 
 void tst_ContactForm::editShowsTheContactAndItsNote()
@@ -104,7 +104,7 @@ void tst_ContactForm::editShowsTheContactAndItsNote()
     QVERIFY(!form.removeGroupButton()->isHidden());
     form.field(QStringLiteral("edMiasto"))->setText(QStringLiteral("Gniezno"));
     QVERIFY(form.AkceptBtn1Click());
-    QCOMPARE(central.contacts()[size_t(central.indexOfId(contact.id))].city, QStringLiteral("Gniezno"));
+    QCOMPARE(central.contactList()[size_t(central.indexOfId(contact.id))].city, QStringLiteral("Gniezno"));
 }
 
 void tst_ContactForm::viewModeCannotSave()
@@ -113,7 +113,7 @@ void tst_ContactForm::viewModeCannotSave()
     ContactBaseLoader::load(central, DatabaseAddress::embedded(m_path));
     ContactActions actions(database());
     TAddAForm form(central, actions, TAddAForm::Mode::View);
-    form.setContact(central.contacts().front());
+    form.setContact(central.contactList().front());
     QCOMPARE(form.windowTitle(), QStringLiteral("Podgląd rekordu bazy"));
     QVERIFY(form.acceptButton()->isHidden());
     QVERIFY(!form.groupBox()->isEnabled());

@@ -79,12 +79,12 @@ void tst_Contacts::loadsBothBases()
 {
     ContactBase central = loaded(QStringLiteral("0"));
     QVERIFY(central.isLoaded());
-    QCOMPARE(int(central.contacts().size()), 8);
+    QCOMPARE(int(central.contactList().size()), 8);
     QCOMPARE(int(central.groups().size()), 3);
     ContactBase own = loaded(QStringLiteral("1"));
-    QCOMPARE(int(own.contacts().size()), 2);
+    QCOMPARE(int(own.contactList().size()), 2);
     QCOMPARE(own.groupName(4), QStringLiteral("Rodzina"));
-    const int row = own.indexOfId(own.contacts().front().id);
+    const int row = own.indexOfId(own.contactList().front().id);
     QCOMPARE(row, 0);
 }
 
@@ -107,7 +107,7 @@ void tst_Contacts::filterIsCaseBlindAndSkipsTheId()
     central.setFilter(QStringLiteral("poznań"));
     QCOMPARE(central.rowCount(), 1);
     QCOMPARE(central.text(0, ContactBase::Name), QStringLiteral("Dąbrowski"));
-    const QString id = central.contacts().front().id;
+    const QString id = central.contactList().front().id;
     central.setFilter(id + QStringLiteral("x"));
     QCOMPARE(central.rowCount(), 0);
 }

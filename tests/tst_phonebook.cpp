@@ -89,7 +89,7 @@ void tst_PhoneBook::usersPage()
 void tst_PhoneBook::windowDialsAndHidesItself()
 {
     ContactBases bases;
-    bases.own().reset(m_base.contacts(), {});
+    bases.own().reset(m_base.contactList(), {});
     bases.own().setLoaded(true);
     InfoTree tree;
     CtiLink link(tree);
@@ -115,11 +115,11 @@ void tst_PhoneBook::windowDialsAndHidesItself()
     QCOMPARE(book.list()->rowCount(), 0);
 
     // A base read again refreshes the page showing it.
-    bases.own().reset({m_base.contacts().front()}, {});
+    bases.own().reset({m_base.contactList().front()}, {});
     bases.own().setLoaded(true);
     book.setPage(TfrmPhoneBook::OwnBase);
     QCOMPARE(book.list()->rowCount(), 2);
-    bases.own().reset(m_base.contacts(), {});
+    bases.own().reset(m_base.contactList(), {});
     bases.own().setLoaded(true);
     bases.notifyChanged(&bases.own());
     QCOMPARE(book.list()->rowCount(), 3);

@@ -404,7 +404,7 @@ void TOkno::DopiszObrazClick()
     if (number.size() < 2)
         return;
     m_klient->contacts().ensureLoaded(ownBase());
-    if (const S_CONTACT *contact = ownBase().findByNumber(number)) {
+    if (const auto contact = ownBase().findByNumber(number)) {
         emit noteRequested(contact->id);
         return;
     }

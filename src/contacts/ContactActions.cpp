@@ -187,7 +187,7 @@ QString ContactActions::copy(ContactBase &source, ContactBase &target, const QSt
         const int position = source.indexOfId(id);
         if (position < 0)
             continue;
-        S_CONTACT contact = source.contacts()[size_t(position)];
+        S_CONTACT contact = source.contact(position);
         const QString noteText = note(id);
         const QString groupName = source.groupName(contact.groupId);
         int groupId = 0;

@@ -1,19 +1,27 @@
 #include "ContactBase.h"
 
 #include <QCollator>
-#include <QLocale>
+#include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
-// Fields of one contact joined for the filter; the separator never occurs in typed text.
-constexpr QChar kSeparator = u'\x1f';
+constexpr ContactStore::Field kNumberFields[] = {ContactStore::Phone, ContactStore::Home, ContactStore::Mobile};
 
-QString upper(const QString &text)
+// The store's field of a column; the group is not a field but a name looked up.
+ContactStore::Field fieldOf(ContactBase::Column column)
 {
-    return QLocale().toUpper(text);
+    return ContactStore::Field(column < ContactBase::Group ? int(column) : int(column) - 1);
+}
+
+std::vector<int> identity(int size)
+{
+    std::vector<int> positions(size_t(std::max(size, 0)));
+    std::iota(positions.begin(), positions.end(), 0);
+    return positions;
 }
 
 } // namespace
@@ -23,19 +31,49 @@ ContactBase::ContactBase(const QString &owner)
 {
 }
 
-void ContactBase::reset(std::vector<S_CONTACT> contacts, std::map<int, QString> groups)
+void ContactBase::reset(const std::vector<S_CONTACT> &contacts, std::map<int, QString> groups)
 {
-    m_all = std::move(contacts);
+    ContactStore store;
+    store.reserve(int(contacts.size()), 0);
+    for (const S_CONTACT &contact : contacts)
+        store.append(contact);
+    replaceContents(std::move(store), std::move(groups));
+}
+
+void ContactBase::replaceContents(ContactStore contacts, std::map<int, QString> groups)
+{
+    m_store = std::move(contacts);
+    m_store.squeeze();
     m_groups = std::move(groups);
-    rebuildIndex();
+    rebuildIndexes();
     rebuildSearchText();
+    applyFilter();
+}
+
+void ContactBase::takeContents(ContactBase &&read)
+{
+    m_store = std::move(read.m_store);
+    m_search = std::move(read.m_search);
+    m_groups = std::move(read.m_groups);
+    m_numbers = std::move(read.m_numbers);
+    m_ids = std::move(read.m_ids);
+    m_loaded = read.m_loaded;
     applyFilter();
 }
 
 void ContactBase::clear()
 {
-    reset({}, {});
+    replaceContents(ContactStore(), {});
     m_loaded = false;
+}
+
+std::vector<S_CONTACT> ContactBase::contactList() const
+{
+    std::vector<S_CONTACT> contacts;
+    contacts.reserve(size_t(size()));
+    for (int position = 0; position < size(); ++position)
+        contacts.push_back(contact(position));
+    return contacts;
 }
 
 QString ContactBase::groupName(qint32 id) const
@@ -55,25 +93,29 @@ int ContactBase::groupId(const QString &name) const
 void ContactBase::addGroup(int id, const QString &name)
 {
     m_groups[id] = name;
-    rebuildSearchText();
-    applyFilter();
+    // Only contacts already in the group search its name.
+    for (int position = 0; position < size(); ++position)
+        if (m_store.groupId(position) == id) {
+            rebuildSearchText();
+            applyFilter();
+            return;
+        }
 }
 
 void ContactBase::removeGroup(int id)
 {
+    addGroup(id, QString());
     m_groups.erase(id);
-    rebuildSearchText();
-    applyFilter();
 }
 
 int ContactBase::rowCount() const
 {
-    return m_filter.isEmpty() ? int(m_all.size()) : int(m_filtered.size());
+    return m_filter.isEmpty() ? size() : int(m_filtered.size());
 }
 
-const S_CONTACT &ContactBase::row(int index) const
+int ContactBase::positionOfRow(int index) const
 {
-    return m_filter.isEmpty() ? m_all[size_t(index)] : m_all[size_t(m_filtered[size_t(index)])];
+    return m_filter.isEmpty() ? index : m_filtered[size_t(index)];
 }
 
 QString ContactBase::text(const S_CONTACT &c, Column column, const QString &group)
@@ -98,52 +140,51 @@ QString ContactBase::text(const S_CONTACT &c, Column column, const QString &grou
     return {};
 }
 
-QString ContactBase::text(int index, Column column) const
+QString ContactBase::textAt(int position, Column column) const
 {
-    const S_CONTACT &c = row(index);
-    return text(c, column, column == Group ? groupName(c.groupId) : QString());
+    if (column == Group)
+        return groupName(m_store.groupId(position));
+    if (column < 0 || column >= ColumnCount)
+        return {};
+    return m_store.text(position, fieldOf(column));
 }
 
-QString ContactBase::searchTextOf(const S_CONTACT &c) const
+QString ContactBase::text(int index, Column column) const
 {
-    const QString fields[] = {groupName(c.groupId),
-                              c.jobPosition,
-                              c.name,
-                              c.firstName,
-                              c.phone,
-                              c.home,
-                              c.mobile,
-                              c.mail,
-                              c.www,
-                              c.company,
-                              c.address,
-                              c.city,
-                              c.postcode};
+    return textAt(positionOfRow(index), column);
+}
+
+QString ContactBase::searchedFields(int position) const
+{
+    static constexpr Column kSearched[] = {Group, JobPosition, Name,    FirstName, Phone, Home,    Mobile,
+                                           Mail,  Www,         Company, Address,   City,  Postcode};
     QString joined;
-    for (const QString &field : fields) {
-        joined += field;
-        joined += kSeparator;
+    for (Column column : kSearched) {
+        joined += textAt(position, column);
+        joined += QLatin1Char(ContactSearchText::kSeparator);
     }
-    return upper(joined);
+    return joined;
 }
 
 void ContactBase::rebuildSearchText()
 {
-    m_searchText.resize(m_all.size());
-    for (size_t i = 0; i < m_all.size(); ++i)
-        m_searchText[i] = searchTextOf(m_all[i]);
+    m_search.clear();
+    m_search.reserve(size(), 0);
+    for (int position = 0; position < size(); ++position)
+        m_search.append(searchedFields(position));
+    m_search.squeeze();
 }
 
 void ContactBase::setFilter(const QString &text)
 {
-    const QString upperText = upper(text);
+    const QByteArray searched = ContactSearchText::searchedForm(text);
     // Typing on: a row that holds the longer text held the shorter one too, so
     // only the rows shown so far are searched again.
-    const bool narrows = !m_filter.isEmpty() && !text.isEmpty() && upperText.contains(m_filterUpper);
+    const bool narrows = !m_filter.isEmpty() && !text.isEmpty() && searched.contains(m_searched);
     m_filter = text;
-    m_filterUpper = upperText;
+    m_searched = searched;
     if (narrows)
-        std::erase_if(m_filtered, [this](int i) { return !m_searchText[size_t(i)].contains(m_filterUpper); });
+        m_search.narrow(m_filtered, m_searched);
     else
         applyFilter();
 }
@@ -151,78 +192,63 @@ void ContactBase::setFilter(const QString &text)
 void ContactBase::applyFilter()
 {
     m_filtered.clear();
-    if (m_filter.isEmpty())
-        return;
-    for (size_t i = 0; i < m_all.size(); ++i)
-        if (m_searchText[i].contains(m_filterUpper))
-            m_filtered.push_back(int(i));
+    if (!m_filter.isEmpty())
+        m_filtered = m_search.matching(m_searched);
 }
 
 void ContactBase::sort(Column column, bool ascending)
 {
-    std::vector<int> order(m_all.size());
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> order = identity(size());
     if (column == Id) {
         // Byte by byte: "10" before "9".
-        std::vector<QByteArray> keys(m_all.size());
-        for (size_t i = 0; i < m_all.size(); ++i)
-            keys[i] = m_all[i].id.toUtf8();
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const int c = keys[size_t(a)].compare(keys[size_t(b)]);
+            const int c = m_store.utf8(a, ContactStore::Id).compare(m_store.utf8(b, ContactStore::Id));
             return ascending ? c < 0 : c > 0;
         });
     } else {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseSensitive);
         std::vector<QCollatorSortKey> keys;
-        keys.reserve(m_all.size());
-        for (const S_CONTACT &c : m_all)
-            keys.push_back(collator.sortKey(text(c, column, column == Group ? groupName(c.groupId) : QString())));
+        keys.reserve(size_t(size()));
+        for (int position = 0; position < size(); ++position)
+            keys.push_back(collator.sortKey(textAt(position, column)));
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             const int c = keys[size_t(a)].compare(keys[size_t(b)]);
             return ascending ? c < 0 : c > 0;
         });
     }
-    std::vector<S_CONTACT> sorted;
-    std::vector<QString> searchText;
-    sorted.reserve(m_all.size());
-    searchText.reserve(m_all.size());
-    for (int i : order) {
-        sorted.push_back(std::move(m_all[size_t(i)]));
-        searchText.push_back(std::move(m_searchText[size_t(i)]));
-    }
-    m_all = std::move(sorted);
-    m_searchText = std::move(searchText);
-    rebuildIndex();
+    m_store.reorder(order);
+    m_search.reorder(order);
+    rebuildIndexes();
     applyFilter();
 }
 
-void ContactBase::rebuildIndex()
+void ContactBase::rebuildIndexes()
 {
     m_numbers.clear();
     m_ids.clear();
-    m_numbers.reserve(qsizetype(m_all.size()) * 2);
-    m_ids.reserve(qsizetype(m_all.size()));
-    for (int i = 0; i < int(m_all.size()); ++i)
-        indexContact(i);
+    m_numbers.reserve(size_t(size()) * 2);
+    m_ids.reserve(size_t(size()));
+    for (int position = 0; position < size(); ++position)
+        indexContact(position);
 }
 
 void ContactBase::indexContact(int position)
 {
-    const S_CONTACT &c = m_all[size_t(position)];
-    for (const QString *number : {&c.phone, &c.home, &c.mobile})
-        if (!number->isEmpty() && !m_numbers.contains(*number))
-            m_numbers.insert(*number, position);
-    if (!m_ids.contains(c.id))
-        m_ids.insert(c.id, position);
+    for (ContactStore::Field field : kNumberFields)
+        if (const QByteArrayView number = m_store.utf8(position, field); !number.isEmpty())
+            m_numbers.add(number, position);
+    m_ids.add(m_store.utf8(position, ContactStore::Id), position);
 }
 
 void ContactBase::append(const S_CONTACT &contact)
 {
-    m_all.push_back(contact);
-    m_searchText.push_back(searchTextOf(m_all.back()));
-    indexContact(int(m_all.size()) - 1);
-    applyFilter();
+    m_store.append(contact);
+    const int position = size() - 1;
+    m_search.append(searchedFields(position));
+    indexContact(position);
+    if (!m_filter.isEmpty() && m_search.holds(position, m_searched))
+        m_filtered.push_back(position);
 }
 
 bool ContactBase::update(const S_CONTACT &contact)
@@ -230,9 +256,9 @@ bool ContactBase::update(const S_CONTACT &contact)
     const int position = indexOfId(contact.id);
     if (position < 0)
         return false;
-    m_all[size_t(position)] = contact;
-    rebuildIndex();
-    rebuildSearchText();
+    m_store.replace(position, contact);
+    m_search.replace(position, searchedFields(position));
+    rebuildIndexes();
     applyFilter();
     return true;
 }
@@ -241,43 +267,85 @@ void ContactBase::remove(const QStringList &ids)
 {
     if (ids.isEmpty())
         return;
-    std::vector<S_CONTACT> kept;
-    kept.reserve(m_all.size());
-    for (S_CONTACT &c : m_all)
-        if (!ids.contains(c.id))
-            kept.push_back(std::move(c));
-    m_all = std::move(kept);
-    rebuildIndex();
-    rebuildSearchText();
+    const QSet<QString> removed(ids.begin(), ids.end());
+    std::vector<int> kept;
+    kept.reserve(size_t(size()));
+    for (int position = 0; position < size(); ++position)
+        if (!removed.contains(m_store.text(position, ContactStore::Id)))
+            kept.push_back(position);
+    m_store.reorder(kept);
+    m_search.reorder(kept);
+    rebuildIndexes();
     applyFilter();
 }
 
 int ContactBase::indexOfId(const QString &id) const
 {
-    return m_ids.value(id, -1);
+    const QByteArray key = id.toUtf8();
+    return m_ids.first(key, [this](int position, QByteArrayView wanted) {
+        return m_store.utf8(position, ContactStore::Id) == wanted;
+    });
+}
+
+// The variants of a number as the zeros put before it or the leading characters
+// (zeros) dropped from it: the number itself, "0" and "00" before it, and its
+// trunk or international prefix dropped.
+QVarLengthArray<ContactBase::VariantShape, 5> ContactBase::variantShapes(const QString &n)
+{
+    QVarLengthArray<VariantShape, 5> shapes{{0, 0}};
+    if (n.size() > 7) {
+        shapes.append({1, 0});
+        shapes.append({2, 0});
+    }
+    if (n.size() > 8 && n.at(0) == u'0' && n.at(1).isDigit() && n.at(1) != u'0')
+        shapes.append({0, 1});
+    if (n.size() > 9 && n.startsWith(QStringLiteral("00")) && n.at(2).isDigit() && n.at(2) != u'0')
+        shapes.append({0, 2});
+    return shapes;
 }
 
 QStringList ContactBase::numberVariants(const QString &n)
 {
-    QStringList variants{n};
-    if (n.size() > 7) {
-        variants.append(QStringLiteral("0") + n);
-        variants.append(QStringLiteral("00") + n);
-    }
-    if (n.size() > 8 && n.at(0) == u'0' && n.at(1).isDigit() && n.at(1) != u'0')
-        variants.append(n.mid(1));
-    if (n.size() > 9 && n.startsWith(QStringLiteral("00")) && n.at(2).isDigit() && n.at(2) != u'0')
-        variants.append(n.mid(2));
+    QStringList variants;
+    for (const VariantShape &shape : variantShapes(n))
+        variants.append(QString(shape.zerosBefore, u'0') + n.mid(shape.dropped));
     return variants;
 }
 
-const S_CONTACT *ContactBase::findByNumber(const QString &number) const
+bool ContactBase::holdsNumber(int position, QByteArrayView number) const
 {
+    return std::any_of(std::begin(kNumberFields), std::end(kNumberFields),
+                       [&](ContactStore::Field field) { return m_store.utf8(position, field) == number; });
+}
+
+int ContactBase::positionOfNumber(const QString &number) const
+{
+    // Every variant is a view of one buffer holding "00" and the number's
+    // UTF-8; the zeros dropped are one byte each.
+    QVarLengthArray<char, 80> buffer{'0', '0'};
+    const QByteArray utf8 = number.toUtf8();
+    buffer.append(utf8.constData(), utf8.size());
+    const QByteArrayView all(buffer.constData(), buffer.size());
     int best = -1;
-    for (const QString &variant : numberVariants(number)) {
-        const auto found = m_numbers.constFind(variant);
-        if (found != m_numbers.cend() && (best < 0 || *found < best))
-            best = *found;
+    const auto holds = [this](int position, QByteArrayView wanted) { return holdsNumber(position, wanted); };
+    for (const VariantShape &shape : variantShapes(number)) {
+        const int found = m_numbers.first(all.sliced(2 - shape.zerosBefore + shape.dropped), holds);
+        if (found >= 0 && (best < 0 || found < best))
+            best = found;
     }
-    return best < 0 ? nullptr : &m_all[size_t(best)];
+    return best;
+}
+
+std::optional<S_CONTACT> ContactBase::findByNumber(const QString &number) const
+{
+    const int position = positionOfNumber(number);
+    if (position < 0)
+        return std::nullopt;
+    return contact(position);
+}
+
+size_t ContactBase::bytesUsed() const
+{
+    return m_store.bytesUsed() + m_search.bytesUsed() + m_numbers.bytesUsed() + m_ids.bytesUsed() +
+           m_filtered.capacity() * sizeof(int);
 }

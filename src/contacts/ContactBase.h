@@ -1,18 +1,25 @@
 #pragma once
 
+#include "ContactKeyIndex.h"
+#include "ContactSearchText.h"
+#include "ContactStore.h"
+
 #include "db/S_CONTACT.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // One contact base: the central one (owner "0") or the user's own (owner = the
-// user's id). Holds every contact in the order last sorted, the contacts that
-// pass the filter, the base's groups, and an index of telephone numbers kept in
-// step with the list, so that a number is found without walking 100,000 rows.
+// user's id). Holds every contact, compactly, in the order last sorted, the
+// contacts that pass the filter, the base's groups, and indexes of telephone
+// numbers and ids kept in step with the list, so that a number is found without
+// walking 100,000 rows.
 class ContactBase
 {
 public:
@@ -44,10 +51,18 @@ public:
     void setLoaded(bool loaded) { m_loaded = loaded; }
 
     // Replaces the contents (after a load from the database).
-    void reset(std::vector<S_CONTACT> contacts, std::map<int, QString> groups);
+    void reset(const std::vector<S_CONTACT> &contacts, std::map<int, QString> groups);
+    void replaceContents(ContactStore contacts, std::map<int, QString> groups);
+    // Takes the contents of a base read elsewhere; the owner and the filter stay.
+    void takeContents(ContactBase &&read);
     void clear();
 
-    const std::vector<S_CONTACT> &contacts() const { return m_all; }
+    // Every contact, in list order.
+    int size() const { return m_store.size(); }
+    S_CONTACT contact(int position) const { return m_store.contact(position); }
+    // A copy of every contact.
+    std::vector<S_CONTACT> contactList() const;
+
     const std::map<int, QString> &groups() const { return m_groups; }
     QString groupName(qint32 id) const;
     // The id of the group with that name, or -1.
@@ -57,15 +72,18 @@ public:
 
     // The rows shown: the filtered ones while a filter is set, else all.
     int rowCount() const;
-    const S_CONTACT &row(int index) const;
+    int positionOfRow(int index) const;
+    S_CONTACT row(int index) const { return contact(positionOfRow(index)); }
     // The text of a column of a shown row.
     QString text(int index, Column column) const;
+    // The text of a column of the contact at a position in the full list.
+    QString textAt(int position, Column column) const;
     static QString text(const S_CONTACT &contact, Column column, const QString &group);
 
     // Filters with the locale's upper-casing; an empty text shows every contact.
     void setFilter(const QString &text);
     QString filter() const { return m_filter; }
-    // Sorts both lists by a column (ID byte-wise, Grupa by group name, the others
+    // Sorts the list by a column (ID byte-wise, Grupa by group name, the others
     // with the locale's case-sensitive comparison), then re-applies the filter.
     void sort(Column column, bool ascending);
 
@@ -74,31 +92,42 @@ public:
     bool update(const S_CONTACT &contact);
     // Removes the contacts with these ids.
     void remove(const QStringList &ids);
-    // The index in the full list of the contact with that id, or -1.
+    // The position in the full list of the contact with that id, or -1.
     int indexOfId(const QString &id) const;
 
     // The number and its variants: with a leading "0" or "00" added, or dropped.
     static QStringList numberVariants(const QString &number);
     // The first contact in list order whose work, home or mobile number equals the
-    // number or one of its variants; nullptr when none does.
-    const S_CONTACT *findByNumber(const QString &number) const;
+    // number or one of its variants.
+    std::optional<S_CONTACT> findByNumber(const QString &number) const;
+    int positionOfNumber(const QString &number) const;
+
+    // Bytes the contacts, their search text and indexes take.
+    size_t bytesUsed() const;
 
 private:
-    void rebuildIndex();
+    struct VariantShape
+    {
+        int zerosBefore;
+        int dropped;
+    };
+    static QVarLengthArray<VariantShape, 5> variantShapes(const QString &number);
+    // The fields a filter searches, joined: the group's name and every field but the id.
+    QString searchedFields(int position) const;
+    void rebuildIndexes();
     void indexContact(int position);
     void rebuildSearchText();
-    // The upper-cased text a filter searches: the group's name and every field but the id.
-    QString searchTextOf(const S_CONTACT &c) const;
+    bool holdsNumber(int position, QByteArrayView number) const;
     void applyFilter();
 
     QString m_owner;
     bool m_loaded = false;
-    std::vector<S_CONTACT> m_all;
-    std::vector<QString> m_searchText; // upper-cased searched fields of m_all, by position
-    std::vector<int> m_filtered;       // positions in m_all
+    ContactStore m_store;
+    ContactSearchText m_search;
+    std::vector<int> m_filtered; // positions in m_store
     std::map<int, QString> m_groups;
-    QHash<QString, int> m_numbers; // number -> first position holding it
-    QHash<QString, int> m_ids;     // id -> position
+    ContactKeyIndex m_numbers;
+    ContactKeyIndex m_ids;
     QString m_filter;
-    QString m_filterUpper;
+    QByteArray m_searched; // the filter as searched for
 };

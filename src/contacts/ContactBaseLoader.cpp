@@ -9,11 +9,15 @@ namespace ContactBaseLoader {
 int load(ContactBase &base, const DatabaseAddress &database)
 {
     std::map<int, QString> groups;
-    std::vector<S_CONTACT> contacts;
+    // Rows go straight into the compact store: the whole base never exists as
+    // separate strings.
+    ContactStore contacts;
     ServiceContactsDB reader(database);
-    if (const int status = reader.ReadBase(base.owner(), groups, contacts))
+    const int status =
+        reader.ReadBase(base.owner(), groups, [&contacts](S_CONTACT &&contact) { contacts.append(contact); });
+    if (status != 0)
         return status;
-    base.reset(std::move(contacts), std::move(groups));
+    base.replaceContents(std::move(contacts), std::move(groups));
     base.setLoaded(true);
     return 0;
 }

@@ -14,14 +14,23 @@ struct ContactBases::Read
 {
     struct Base
     {
-        QString owner;
-        std::map<int, QString> groups;
-        std::vector<S_CONTACT> contacts;
+        explicit Base(const QString &owner)
+            : contents(owner)
+        {
+        }
+        ContactBase contents; // read, indexed and searchable off the event loop's thread
         int status = 0;
     };
     DatabaseAddress database;
     Base central;
     Base own;
+
+    Read(const DatabaseAddress &address, const QString &centralOwner, const QString &ownOwner)
+        : database(address)
+        , central(centralOwner)
+        , own(ownOwner)
+    {
+    }
 };
 
 ContactBases::ContactBases(QObject *parent)
@@ -54,15 +63,10 @@ void ContactBases::loadInBackground()
 
 void ContactBases::startBackgroundRead()
 {
-    auto read = std::make_shared<Read>();
-    read->database = m_database;
-    read->central.owner = m_central.owner();
-    read->own.owner = m_own.owner();
+    auto read = std::make_shared<Read>(m_database, m_central.owner(), m_own.owner());
     m_loader->DoWork = [read](TBackgroundWorker *, std::uint8_t &) {
-        for (Read::Base *base : {&read->central, &read->own}) {
-            ServiceContactsDB reader(read->database);
-            base->status = reader.ReadBase(base->owner, base->groups, base->contacts);
-        }
+        for (Read::Base *base : {&read->central, &read->own})
+            base->status = ContactBaseLoader::load(base->contents, read->database);
     };
     m_loader->RunWorkerCompleted = [this, read](TBackgroundWorker *, std::uint8_t &) {
         applyBackgroundRead(*read);
@@ -73,21 +77,20 @@ void ContactBases::startBackgroundRead()
     m_loader->RunWorkerAsync();
 }
 
-void ContactBases::applyBackgroundRead(const Read &read)
+void ContactBases::applyBackgroundRead(Read &read)
 {
     // A read for another login or owner is stale: its rows belong to nobody now.
     if (!(read.database == m_database))
         return;
-    const std::pair<const Read::Base *, ContactBase *> bases[] = {{&read.central, &m_central}, {&read.own, &m_own}};
+    const std::pair<Read::Base *, ContactBase *> bases[] = {{&read.central, &m_central}, {&read.own, &m_own}};
     for (const auto &[result, base] : bases) {
-        if (result->owner != base->owner())
+        if (result->contents.owner() != base->owner())
             continue;
         if (result->status != 0) {
             emit loadFailed(base, result->status);
             continue;
         }
-        base->reset(result->contacts, result->groups);
-        base->setLoaded(true);
+        base->takeContents(std::move(result->contents));
         emit baseLoaded(base);
     }
 }
@@ -107,9 +110,9 @@ int ContactBases::reload(ContactBase &base)
     return status;
 }
 
-const S_CONTACT *ContactBases::findByNumber(const QString &number, bool &isPrivate) const
+std::optional<S_CONTACT> ContactBases::findByNumber(const QString &number, bool &isPrivate) const
 {
-    if (const S_CONTACT *own = m_own.findByNumber(number)) {
+    if (auto own = m_own.findByNumber(number)) {
         isPrivate = true;
         return own;
     }

@@ -42,7 +42,7 @@ public:
 
     // Own contacts first, the shared base only when none of them has the number;
     // nothing is read.
-    const S_CONTACT *findByNumber(const QString &number, bool &isPrivate) const;
+    std::optional<S_CONTACT> findByNumber(const QString &number, bool &isPrivate) const;
     // The note kept with a contact, read now.
     QString noteOf(const QString &contactId) const;
     // The note read off this thread; noteArrived follows.
@@ -61,7 +61,7 @@ signals:
 private:
     struct Read;
     void startBackgroundRead();
-    void applyBackgroundRead(const Read &read);
+    void applyBackgroundRead(Read &read);
 
     ContactBase m_own;
     ContactBase m_central{QStringLiteral("0")};

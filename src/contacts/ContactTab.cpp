@@ -3,6 +3,7 @@
 #include "ContactActions.h"
 #include "ContactBases.h"
 #include "ContactListModel.h"
+#include "ContactListView.h"
 #include "TAddAForm.h"
 
 #include "foundation/MessageBoxService.h"
@@ -34,20 +35,9 @@ ContactTab::ContactTab(ContactBases &bases, ContactActions &actions, CallControl
     search->setMaxLength(63);
     search->setPlaceholderText(tr("Szukaj"));
     search->setClearButtonEnabled(true);
-    m_view = new QTableView(this);
+    m_view = new ContactListView(this);
     m_view->setObjectName(listName());
     m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
-    m_view->horizontalHeader()->setSectionsMovable(true);
-    // A width of 0 hides a column ("Pokazywane pola bazy danych").
-    m_view->horizontalHeader()->setMinimumSectionSize(0);
-    m_view->horizontalHeader()->setSortIndicatorShown(true);
-    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_view->setColumnWidth(ContactBase::Id, 0);
     auto *buttons = new QHBoxLayout;
     buildButtons(buttons);
     layout->addWidget(search);
@@ -124,8 +114,8 @@ void ContactTab::showContextMenu(const QPoint &at)
     QMenu menu;
     const QStringList selected = selectedContactIds();
     const ContactBase &contacts = base();
-    const S_CONTACT *contact =
-        selected.isEmpty() ? nullptr : &contacts.contacts()[size_t(contacts.indexOfId(selected.first()))];
+    const std::optional<S_CONTACT> contact =
+        selected.isEmpty() ? std::nullopt : std::optional(contacts.contact(contacts.indexOfId(selected.first())));
 
     // "Praca: 0221234567" ... or "Praca: <brak>", disabled.
     QMenu *dial = menu.addMenu(tr("Wybierz numer"));
@@ -143,7 +133,7 @@ void ContactTab::showContextMenu(const QPoint &at)
                     control.dialFromList(number, name);
                 });
     }
-    dial->setEnabled(contact != nullptr);
+    dial->setEnabled(contact.has_value());
     QMenu *order = menu.addMenu(tr("Zamów połączenie"));
     for (const auto &entry : numbers) {
         const QString &number = entry.second;
@@ -151,9 +141,9 @@ void ContactTab::showContextMenu(const QPoint &at)
         item->setEnabled(!number.isEmpty());
         connect(item, &QAction::triggered, &control, [&control, number] { control.order(number); });
     }
-    order->setEnabled(contact != nullptr);
+    order->setEnabled(contact.has_value());
     QAction *note = menu.addAction(tr("Notatka"));
-    note->setEnabled(contact != nullptr);
+    note->setEnabled(contact.has_value());
     if (contact)
         connect(note, &QAction::triggered, this, [this, id = contact->id] { emit noteRequested(id); });
 
@@ -199,7 +189,7 @@ QStringList ContactTab::selectedContactIds() const
     const ContactBase &contacts = base();
     QStringList ids;
     for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
-        ids.append(contacts.row(index.row()).id);
+        ids.append(contacts.text(index.row(), ContactBase::Id));
     return ids;
 }
 
@@ -217,7 +207,7 @@ void ContactTab::openContactForm(bool edit)
     const TAddAForm::Mode mode = view ? TAddAForm::Mode::View : edit ? TAddAForm::Mode::Edit : TAddAForm::Mode::Add;
     auto *form = new TAddAForm(contacts, m_actions, mode, window());
     if (mode != TAddAForm::Mode::Add)
-        form->setContact(contacts.contacts()[size_t(contacts.indexOfId(selected.first()))]);
+        form->setContact(contacts.contact(contacts.indexOfId(selected.first())));
     connect(form, &QDialog::accepted, m_model, &ContactListModel::refresh);
     connect(form, &TAddAForm::dialRequested, this, &ContactTab::dialRequested);
     form->show();
@@ -278,7 +268,7 @@ void ContactTab::addOrEditNumber(const QString &number)
         return;
     ContactBase &contacts = base();
     m_bases.ensureLoaded(contacts);
-    const S_CONTACT *found = contacts.findByNumber(number);
+    const std::optional<S_CONTACT> found = contacts.findByNumber(number);
     const TAddAForm::Mode mode =
         found ? (mayEdit() ? TAddAForm::Mode::Edit : TAddAForm::Mode::View) : TAddAForm::Mode::Add;
     if (!found && !mayEdit())

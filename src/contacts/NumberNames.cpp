@@ -24,8 +24,10 @@ QString NumberNames::NameOfNumber(const QString &number, bool usersOnly) const
     if (!usersOnly) {
         for (ContactBase *base : {&m_bases.own(), &m_bases.central()}) {
             m_bases.ensureLoaded(*base);
-            if (const S_CONTACT *c = base->findByNumber(number))
-                return (c->company + u' ' + c->name + u' ' + c->firstName).trimmed();
+            if (const int at = base->positionOfNumber(number); at >= 0)
+                return (base->textAt(at, ContactBase::Company) + u' ' + base->textAt(at, ContactBase::Name) + u' ' +
+                        base->textAt(at, ContactBase::FirstName))
+                    .trimmed();
         }
     }
     QString user = m_users.userNameOfNumber(number);

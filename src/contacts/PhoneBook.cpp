@@ -14,7 +14,8 @@ std::vector<S_PHONE> fromBase(const ContactBase &base, const QString &filter)
     const QString wanted = QLocale().toUpper(filter);
     const QLocale locale;
     std::vector<S_PHONE> rows;
-    for (const S_CONTACT &c : base.contacts()) {
+    for (int position = 0; position < base.size(); ++position) {
+        const S_CONTACT c = base.contact(position);
         for (const QString *number : {&c.phone, &c.home, &c.mobile}) {
             if (number->isEmpty())
                 continue;

@@ -72,7 +72,8 @@ int ServiceContactsDB::ReadNote(const QString &contactId, QString &note)
     return status;
 }
 
-int ServiceContactsDB::ReadBase(const QString &owner, std::map<int, QString> &groups, std::vector<S_CONTACT> &contacts)
+int ServiceContactsDB::ReadBase(const QString &owner, std::map<int, QString> &groups,
+                                const std::function<void(S_CONTACT &&)> &take)
 {
     if (!isAttached())
         return kBadDbHandle;
@@ -84,7 +85,7 @@ int ServiceContactsDB::ReadBase(const QString &owner, std::map<int, QString> &gr
         return status;
     SetSql(QStringLiteral("SELECT %1 FROM ContactPriv WHERE CTIusers_nUserID = ?").arg(kBaseColumns), {owner});
     StartTransaction(true);
-    status = FillContacts(contacts);
+    status = FillContacts(take);
     Commit();
     return status;
 }

@@ -47,7 +47,7 @@ public:
     // The note kept with a contact (empty when it has none).
     int ReadNote(const QString &contactId, QString &note);
     // A base (owner "0": the central one): its groups by id, then its contacts.
-    int ReadBase(const QString &owner, std::map<int, QString> &groups, std::vector<S_CONTACT> &contacts);
+    int ReadBase(const QString &owner, std::map<int, QString> &groups, const std::function<void(S_CONTACT &&)> &take);
 
 private:
     QVariantList values() const;

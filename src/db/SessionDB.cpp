@@ -454,10 +454,15 @@ int SessionDB::RunQuery()
 
 int SessionDB::FillContacts(std::vector<S_CONTACT> &contacts)
 {
+    return FillContacts([&contacts](S_CONTACT &&contact) { contacts.push_back(std::move(contact)); });
+}
+
+int SessionDB::FillContacts(const std::function<void(S_CONTACT &&)> &take)
+{
     return runRows([&](const XSQLDA &row) {
         if (row.sqld < 14)
             return;
-        S_CONTACT &c = contacts.emplace_back();
+        S_CONTACT c;
         c.id = cell(row, 0);
         c.company = cell(row, 1);
         c.jobPosition = cell(row, 2);
@@ -472,6 +477,7 @@ int SessionDB::FillContacts(std::vector<S_CONTACT> &contacts)
         c.city = cell(row, 11);
         c.postcode = cell(row, 12);
         c.groupId = toInt(cell(row, 13), 0);
+        take(std::move(c));
     });
 }
 

@@ -68,6 +68,8 @@ public:
     // Typed deliveries of the statement set by SetSql (in a reading transaction
     // the caller started).
     int FillContacts(std::vector<S_CONTACT> &contacts);
+    // Each contact handed over as it is read, for a reader that keeps them its own way.
+    int FillContacts(const std::function<void(S_CONTACT &&)> &take);
     int FillSms(std::vector<SMSMSG> &sms);
     int FillIdNameMap(std::map<int, QString> &map);
     // Updates the users already held (by id) and appends the others.

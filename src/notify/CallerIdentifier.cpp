@@ -60,7 +60,7 @@ CallerIdentifier::Offer CallerIdentifier::identify(CallInfo &info, const QString
     }
 
     bool isPrivate = false;
-    const S_CONTACT *contact = m_bases.findByNumber(number, isPrivate);
+    const std::optional<S_CONTACT> contact = m_bases.findByNumber(number, isPrivate);
     if (contact && isPrivate) {
         offer.notePicture = true;
         offer.addToDatabase = true;
