@@ -27,7 +27,8 @@ if [ ! -f "$FB_ROOT/firebird.conf" ]; then
 fi
 export FIREBIRD="$FB_ROOT"
 
-if [ ! -f "$DB" ]; then
+# Made afresh when the schema or the demo data changed since.
+if [ ! -f "$DB" ] || [ "$ROOT/tools/db/schema.sql" -nt "$DB" ] || [ "$ROOT/tools/db/demo_data.sql" -nt "$DB" ]; then
   echo "demo: creating the installation database $DB"
   "$ROOT/tools/db/create-database.sh" "$DB" demo
 fi

@@ -255,7 +255,7 @@ QWidget *CallPanel::buildInfoTree()
     m_treeHistory->setModel(pictures);
     m_treeHistory->setMinimumHeight(90);
     m_treeHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // "Zadzwoń" on a line of the information tree.
+    // "Zadzwoń" and "Notatka" on a line of the information tree.
     m_treeHistory->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_treeHistory, &QListView::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = m_treeHistory->indexAt(at);
@@ -264,6 +264,7 @@ QWidget *CallPanel::buildInfoTree()
         QMenu menu;
         const QString text = index.data().toString();
         menu.addAction(tr("Zadzwoń"), this, [this, text] { m_klient.callControl().dialHistoryNode(text); });
+        menu.addAction(tr("Notatka"), this, [this, text] { emit historyNoteRequested(text); });
         menu.exec(m_treeHistory->viewport()->mapToGlobal(at));
     });
     return m_treeHistory;

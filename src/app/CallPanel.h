@@ -42,6 +42,8 @@ public:
 signals:
     // "Dopisz numer do bazy danych" (or the note) beside the call's number.
     void addNumberClicked();
+    // "Notatka" on a line of the information tree (the line's text).
+    void historyNoteRequested(const QString &line);
     void descriptionClicked();
     void titleDoubleClicked();
     void settingsToggled(bool open);

@@ -5,7 +5,9 @@
 #include "link/CtiLink.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
+#include "link/PasswordChange.h"
 #include "link/PasswordCipher.h"
+#include "link/TChangePassword.h"
 #include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
@@ -44,7 +46,8 @@ ConfigPage::ConfigPage(Klient &klient, UstawBinder &binder, QWidget *parent)
     bindSettings(binder);
 
     CtiLink &link = m_klient.link();
-    connect(&link, &CtiLink::passwordChangeEnabledChanged, m_zmienHaslo, &QWidget::setEnabled);
+    m_btnChangePassword->setEnabled(link.passwordChangeEnabled());
+    connect(&link, &CtiLink::passwordChangeEnabledChanged, m_btnChangePassword, &QWidget::setEnabled);
     connect(&link, &CtiLink::aboutToConnect, this, &ConfigPage::takeOverPending);
     connect(&link, &CtiLink::vendorNetworkModeChanged, this, [this](bool on) {
         m_btnInstalator->setVisible(on);
@@ -68,9 +71,8 @@ void ConfigPage::buildFields()
     m_mojPass->setObjectName(QStringLiteral("MojPass"));
     m_mojPass->setMaxLength(32);
     m_mojPass->setEchoMode(QLineEdit::Password);
-    m_zmienHaslo = new QPushButton(tr("Zmień hasło"), this);
-    m_zmienHaslo->setObjectName(QStringLiteral("btnZmienHaslo"));
-    m_zmienHaslo->setEnabled(false);
+    m_btnChangePassword = new QPushButton(tr("Zmień hasło"), this);
+    m_btnChangePassword->setObjectName(QStringLiteral("btnChangePassword"));
     m_potwWyl = new QCheckBox(tr("Potwierdzaj zamknięcie programu"), this);
     m_potwWyl->setObjectName(QStringLiteral("PotwWyl"));
     m_lvMojeTelefony = new QTreeView(this);
@@ -95,7 +97,7 @@ void ConfigPage::buildFields()
     form->addRow(tr("Port TCP"), m_portTcp);
     form->addRow(tr("Login"), m_mojLogin);
     form->addRow(tr("Hasło"), m_mojPass);
-    form->addRow(QString(), m_zmienHaslo);
+    form->addRow(QString(), m_btnChangePassword);
     form->addRow(tr("Moje telefony"), m_lvMojeTelefony);
     form->addRow(QString(), m_potwWyl);
     form->addRow(tr("Język"), m_comboBoxLang);
@@ -114,6 +116,7 @@ void ConfigPage::buildFields()
     connect(m_portTcp, &QLineEdit::returnPressed, this, &ConfigPage::takeOverPort);
     connect(m_mojLogin, &QLineEdit::returnPressed, this, &ConfigPage::takeOverLogin);
     connect(m_mojPass, &QLineEdit::returnPressed, this, &ConfigPage::takeOverPassword);
+    connect(m_btnChangePassword, &QPushButton::clicked, this, &ConfigPage::changePassword);
     connect(m_comboBoxLang, &QComboBox::activated, this, &ConfigPage::languageChosen);
     connect(m_buttonRestart, &QPushButton::clicked, this, &ConfigPage::restartRequested);
     connect(m_btnInstalator, &QPushButton::clicked, this, &ConfigPage::installerWindowRequested);
@@ -186,6 +189,20 @@ void ConfigPage::takeOverPassword()
 {
     clearPending(m_mojPass);
     m_binder.ustaw(QString::fromLatin1(Keys::PassDB.name), 1);
+}
+
+void ConfigPage::changePassword()
+{
+    TChangePassword dialog(this);
+    dialog.clear();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A changed password is stored as a typed one is: into the field, then enciphered.
+    PasswordChange change(m_klient.link(), [this](const QString &password) {
+        m_mojPass->setText(password);
+        takeOverPassword();
+    });
+    change.change(dialog.oldPassword(), dialog.newPassword(), dialog.newPasswordRepeat());
 }
 
 void ConfigPage::takeOverPending()

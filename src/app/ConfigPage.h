@@ -28,6 +28,7 @@ public:
     QLineEdit *portField() const { return m_portTcp; }
     QLineEdit *loginField() const { return m_mojLogin; }
     QLineEdit *passwordField() const { return m_mojPass; }
+    QPushButton *changePasswordButton() const { return m_btnChangePassword; }
     QCheckBox *confirmExit() const { return m_potwWyl; }
     QComboBox *languageBox() const { return m_comboBoxLang; }
     QTreeView *ownPhonesView() const { return m_lvMojeTelefony; }
@@ -40,6 +41,8 @@ public:
     void takeOverPort();
     void takeOverLogin();
     void takeOverPassword();
+    // "Zmień hasło": the dialog, opened empty, then the change it asks for.
+    void changePassword();
     // The fields still being edited come into force (the link is about to connect).
     void takeOverPending();
     // The user is typing into a connection field: the keep-alive does not reconnect.
@@ -68,7 +71,7 @@ private:
     QLineEdit *m_portTcp = nullptr;
     QLineEdit *m_mojLogin = nullptr;
     QLineEdit *m_mojPass = nullptr;
-    QPushButton *m_zmienHaslo = nullptr;
+    QPushButton *m_btnChangePassword = nullptr;
     QCheckBox *m_potwWyl = nullptr;
     QTreeView *m_lvMojeTelefony = nullptr;
     QComboBox *m_comboBoxLang = nullptr;

@@ -13,6 +13,7 @@
 #include "consoles/UsersDirectory.h"
 #include "contacts/ContactBases.h"
 #include "contacts/ContactTab.h"
+#include "contacts/HistoryTab.h"
 #include "contacts/NumberNames.h"
 #include "contacts/TfrmPhoneBook.h"
 #include "core/Klient.h"
@@ -33,6 +34,7 @@
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
 #include "notify/CallerIdentifier.h"
+#include "notify/NoteWindows.h"
 #include "notify/NotificationsPage.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
@@ -83,6 +85,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     // 1-2: the form, its pages and the member objects.
     buildWindow();
     m_testCommands = new TFormTestCTICommands(link().protocol(), this);
+    wireHistoryTab();
     if (TFormDebug *debug = m_startUp.debugWindow) {
         debug->setCounters(&link().counters());
         connect(debug, &TFormDebug::testCommandsRequested, m_testCommands, [this] {
@@ -215,12 +218,14 @@ void TOkno::buildWindow()
     Klient &k = *m_klient;
     m_ownTab = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), false, m_pages);
     m_centralTab = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), true, m_pages);
+    m_historyTab = new HistoryTab(k.history(), k.ownPhones(), k.callControl(), m_pages);
     m_configPage = new ConfigPage(k, *m_binder, m_pages);
     m_notificationsPage = new NotificationsPage(*m_binder, *m_pager, m_pages);
     m_soundPage = new SoundSettingsPage(*m_sounds, m_pages);
     m_aboutPage = new AboutPage(m_pages);
     m_pages->addTab(m_ownTab, tr("Baza własna"));
     m_pages->addTab(m_centralTab, tr("Baza centralna"));
+    m_pages->addTab(m_historyTab, tr("Historia"));
     m_pages->addTab(m_configPage, tr("Konfiguracja CTI"));
     m_pages->addTab(m_notificationsPage, tr("Powiadomienia"));
     m_pages->addTab(m_soundPage, tr("Dźwięki"));
@@ -230,7 +235,6 @@ void TOkno::buildWindow()
     for (ContactTab *tab : {m_ownTab, m_centralTab}) {
         registerListView(tab->listName(), tab->header());
         connect(tab, &ContactTab::dialRequested, this, &TOkno::dialRequested);
-        connect(tab, &ContactTab::noteRequested, this, &TOkno::noteRequested);
     }
     if (TFormDebug *debug = m_startUp.debugWindow) {
         // The log switches; changed in the debug window, they are kept for the next start.
@@ -241,6 +245,21 @@ void TOkno::buildWindow()
     m_soundPage->bind(*m_binder);
     setMinimumWidth(448);
     resize(448, 300);
+}
+
+void TOkno::wireHistoryTab()
+{
+    for (CallHistory::SubPage page : {CallHistory::Incoming, CallHistory::Outgoing}) {
+        QTableView *list = m_historyTab->list(page);
+        registerListView(list->objectName(), list->horizontalHeader());
+    }
+    connect(m_historyTab, &HistoryTab::addToBaseRequested, this,
+            [this](const QString &number, bool central) { Dodajdobazy1Click(number, central); });
+    // Choosing the tab reads its current page again.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (m_pages->currentWidget() == m_historyTab)
+            m_historyTab->reloadActive();
+    });
 }
 
 void TOkno::buildTray()
@@ -307,6 +326,15 @@ void TOkno::wireClient()
     connect(&k.session(), &LoginSession::descriptionChanged, m_callPanel, &CallPanel::showDescription);
     connect(&k, &Klient::soundRequested, m_sounds.get(), qOverload<SoundEvent>(&SoundPlayer::play));
     connect(&k, &Klient::noteRequested, this, &TOkno::noteRequested);
+    // Notes: the contact tabs' own and central notes, the call's own contact, the information tree.
+    auto *notes = new NoteWindows(
+        k.contacts(), k.settings(), k.messageWindows(), [&session = k.session()] { return session.privileges(); },
+        this);
+    for (ContactTab *tab : {m_ownTab, m_centralTab})
+        notes->takeRequestsOf(*tab);
+    connect(this, &TOkno::noteRequested, notes, &NoteWindows::openOwnContact);
+    connect(m_callPanel, &CallPanel::historyNoteRequested, notes, &NoteWindows::openHistoryLine);
+    connect(this, &TOkno::closing, notes, &NoteWindows::closeAll);
     connect(&k.calls(), &CallEvents::ringingStopped, m_sounds.get(), &SoundPlayer::stopRinging);
     connect(&k.calls(), &CallEvents::showWindowRequested, this, [this](bool activate) {
         show();

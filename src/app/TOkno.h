@@ -17,6 +17,7 @@ class ConfigPage;
 class ContactActions;
 class ContactBase;
 class ContactTab;
+class HistoryTab;
 class CtiLink;
 class GlobalHotKey;
 class InfoTree;
@@ -96,6 +97,7 @@ public:
     // The pages.
     CallPanel *callPanel() const { return m_callPanel; }
     ContactTab *contactTab(bool central) const { return central ? m_centralTab : m_ownTab; }
+    HistoryTab *historyTab() const { return m_historyTab; }
     ConfigPage *configPage() const { return m_configPage; }
     NotificationsPage *notificationsPage() const { return m_notificationsPage; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
@@ -164,6 +166,7 @@ public:
     // A list view whose column layout is restored on the first activation and
     // stored when the window is destroyed.
     void registerListView(const QString &name, QHeaderView *header);
+    void wireHistoryTab();
 
     // A second start's command line, handed over by the single-instance server.
     void receiveArguments(const QStringList &arguments);
@@ -235,6 +238,7 @@ private:
     NotificationsPage *m_notificationsPage = nullptr;
     SoundSettingsPage *m_soundPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
+    HistoryTab *m_historyTab = nullptr;
     TrayIcon *m_tray = nullptr;
     TfrmPhoneBook *m_phoneBook = nullptr;
     GlobalHotKey *m_hotKey = nullptr;

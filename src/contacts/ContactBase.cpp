@@ -336,6 +336,12 @@ int ContactBase::positionOfNumber(const QString &number) const
     return best;
 }
 
+int ContactBase::positionOfExactNumber(const QString &number) const
+{
+    const QByteArray utf8 = number.toUtf8();
+    return m_numbers.first(utf8, [this](int position, QByteArrayView wanted) { return holdsNumber(position, wanted); });
+}
+
 std::optional<S_CONTACT> ContactBase::findByNumber(const QString &number) const
 {
     const int position = positionOfNumber(number);

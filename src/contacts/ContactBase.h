@@ -101,6 +101,9 @@ public:
     // number or one of its variants.
     std::optional<S_CONTACT> findByNumber(const QString &number) const;
     int positionOfNumber(const QString &number) const;
+    // The first contact in list order whose work, home or mobile number is exactly
+    // the number (no variants), or -1.
+    int positionOfExactNumber(const QString &number) const;
 
     // Bytes the contacts, their search text and indexes take.
     size_t bytesUsed() const;

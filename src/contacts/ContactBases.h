@@ -30,6 +30,7 @@ public:
 
     // The database and the own base's owner of the current login.
     void setDatabase(const DatabaseAddress &database) { m_database = database; }
+    const DatabaseAddress &database() const { return m_database; }
     void setOwner(const QString &userId) { m_own.setOwner(userId); }
 
     // Both bases read afresh off this thread (a read already under way is followed by one more).

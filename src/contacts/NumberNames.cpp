@@ -19,11 +19,22 @@ QString NumberNames::unknown()
 
 QString NumberNames::NameOfNumber(const QString &number, bool usersOnly) const
 {
+    return lookUp(number, usersOnly, true);
+}
+
+QString NumberNames::nameFromLoaded(const QString &number) const
+{
+    return lookUp(number, false, false);
+}
+
+QString NumberNames::lookUp(const QString &number, bool usersOnly, bool readBases) const
+{
     if (number.size() < 2 || number.size() > 64)
         return unknown();
     if (!usersOnly) {
         for (ContactBase *base : {&m_bases.own(), &m_bases.central()}) {
-            m_bases.ensureLoaded(*base);
+            if (readBases)
+                m_bases.ensureLoaded(*base);
             if (const int at = base->positionOfNumber(number); at >= 0)
                 return (base->textAt(at, ContactBase::Company) + u' ' + base->textAt(at, ContactBase::Name) + u' ' +
                         base->textAt(at, ContactBase::FirstName))

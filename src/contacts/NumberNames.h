@@ -17,6 +17,8 @@ public:
     // "[nieznany]" when nothing matches (empty with `usersOnly` and no user). A
     // base not read yet is read first, unless `usersOnly`.
     QString NameOfNumber(const QString &number, bool usersOnly = false) const;
+    // The same from what is in memory now: a base not read yet is passed over.
+    QString nameFromLoaded(const QString &number) const;
     static QString unknown();
     void setFastDialNames(const NameLookup *names) { m_fastDial = names; }
 
@@ -24,6 +26,8 @@ public:
     QString nameOfNumber(const QString &number) const override { return NameOfNumber(number, true); }
 
 private:
+    QString lookUp(const QString &number, bool usersOnly, bool readBases) const;
+
     ContactBases &m_bases;
     const UsersDirectory &m_users;
     const NameLookup *m_fastDial = nullptr;

@@ -1,6 +1,7 @@
 #include "Klient.h"
 
 #include "consoles/UsersDirectory.h"
+#include "contacts/CallHistory.h"
 #include "contacts/ContactActions.h"
 #include "contacts/ContactBases.h"
 #include "contacts/NumberNames.h"
@@ -40,6 +41,7 @@ Klient::Klient(QObject *parent)
                                            *m_callMode))
     , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones, *m_callMode))
     , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames, m_calls->table()))
+    , m_history(std::make_unique<CallHistory>(*m_link, *m_session, *m_numberNames, *m_ownPhones))
 {
     wireLogin();
     wireCalls();
@@ -82,6 +84,10 @@ void Klient::wireLogin()
         m_contacts->setOwner(m_link->ownUserId());
         m_contacts->loadInBackground();
     });
+    connect(m_session.get(), &LoginSession::historyLoadDue, m_history.get(), &CallHistory::loadAfterLogin);
+    // The names on the history's page follow the bases and the users as they arrive.
+    connect(m_contacts.get(), &ContactBases::baseLoaded, m_history.get(), &CallHistory::refreshNames);
+    connect(m_usersDirectory.get(), &UsersDirectory::loaded, m_history.get(), &CallHistory::refreshNames);
     connect(m_session.get(), &LoginSession::dialRequested, m_callControl.get(),
             [this](const QString &number) { m_callControl->dial(number); });
     connect(m_link.get(), &CtiLink::soundRequested, this, &Klient::soundRequested);

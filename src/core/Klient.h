@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SoundEvent.h"
+#include "notify/MessageWindowCount.h"
 
 #include "db/S_USER.h"
 
@@ -13,6 +14,7 @@
 class CallControl;
 class ContactActions;
 class CallEvents;
+class CallHistory;
 class CallMode;
 class CallerIdentifier;
 class ContactBases;
@@ -55,6 +57,10 @@ public:
     ContactActions &contactActions() { return *m_contactActions; }
     NumberNames &numberNames() { return *m_numberNames; }
     CallerIdentifier &identifier() { return *m_identifier; }
+    // The message windows open (notes, messages, reminders, SMS), which share one limit.
+    MessageWindowCount &messageWindows() { return *m_messageWindows; }
+    // The call history's pages and counters.
+    CallHistory &history() { return *m_history; }
 
     // The connection's settings put into force: server, port, login, password,
     // the vendor's domain.
@@ -90,4 +96,6 @@ private:
     std::unique_ptr<CallEvents> m_calls;
     std::unique_ptr<CallControl> m_callControl;
     std::unique_ptr<CallerIdentifier> m_identifier;
+    std::unique_ptr<MessageWindowCount> m_messageWindows = std::make_unique<MessageWindowCount>();
+    std::unique_ptr<CallHistory> m_history;
 };

@@ -46,6 +46,14 @@ int ServiceContactsDB::UpdateData(const QString &column, const QString &value)
     return ExecSQL(QStringLiteral("UPDATE %1 SET  %2=? WHERE  IDCONTACTPRIV=?; ").arg(table, column), {value, id});
 }
 
+int ServiceContactsDB::UpdateNote(const QString &text)
+{
+    const int status = UpdateData(QStringLiteral("Note"), text);
+    if (status == 0 && rowsChanged() == 0)
+        return int(isc_no_cur_rec);
+    return status;
+}
+
 int ServiceContactsDB::DeleteData()
 {
     traceOperation("ServiceContactsDB", "DeleteData");

@@ -34,6 +34,9 @@ public:
     // Every field but the owner, which never changes.
     int UpdateData();
     int UpdateData(const QString &column, const QString &value);
+    // The note of the contact `id`; isc_no_cur_rec when no contact has that id
+    // (deleted since it was read), which a plain UPDATE would pass over in silence.
+    int UpdateNote(const QString &text);
     // -1 without running anything when the id or the table is empty.
     int DeleteData();
     // Empties an own base; -1 for an empty owner or "0", so the central base is never emptied.

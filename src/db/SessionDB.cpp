@@ -249,6 +249,7 @@ int SessionDB::ExecSQL(const QString &sql, const QVariantList &parameters)
 {
     if (!m_db)
         return kBadDbHandle;
+    m_rowsChanged = 0;
     int result = 0;
     if (isQuery(sql)) {
         SetSql(sql, parameters);
@@ -355,8 +356,33 @@ int SessionDB::execWithParameters(const QString &sql, const QVariantList &parame
     SqldaPtr input(rawInput);
     if (result == 0 && isc_dsql_execute(m_status, &m_tr, &m_stmt, SQLDA_VERSION1, input.get()))
         result = m_status[0] == 1 ? int(m_status[1]) : -1;
+    if (result == 0)
+        m_rowsChanged = countChangedRows();
     freeStatement();
     return result;
+}
+
+int SessionDB::countChangedRows()
+{
+    static const char items[] = {isc_info_sql_records};
+    char info[64] = {};
+    if (isc_dsql_sql_info(m_status, &m_stmt, short(sizeof items), items, short(sizeof info), info) ||
+        info[0] != isc_info_sql_records)
+        return 0;
+    // isc_info_sql_records, its length, then per kind: the item, a length of 4 and the count.
+    int rows = 0;
+    const char *item = info + 3;
+    const char *const end = info + sizeof info;
+    while (item + 3 <= end && *item != isc_info_end) {
+        const short length = short(isc_vax_integer(item + 1, 2));
+        if (length < 0 || item + 3 + length > end)
+            break;
+        const char kind = *item;
+        if (kind == isc_info_req_update_count || kind == isc_info_req_insert_count || kind == isc_info_req_delete_count)
+            rows += int(isc_vax_integer(item + 3, length));
+        item += 3 + length;
+    }
+    return rows;
 }
 
 int SessionDB::runRows(const RowSink &sink)
@@ -496,6 +522,30 @@ int SessionDB::FillSms(std::vector<SMSMSG> &sms)
         m.sBody = cell(row, 6);
         m.nState = toInt(cell(row, 7), -1);
         m.nForward = toInt(cell(row, 8), 0);
+    });
+}
+
+int SessionDB::FillCalls(std::vector<CallRecord> &calls)
+{
+    return runRows([&](const XSQLDA &row) {
+        if (row.sqld < 5)
+            return;
+        CallRecord &call = calls.emplace_back();
+        call.date = cell(row, 0);
+        call.time = cell(row, 1);
+        call.id = cell(row, 2).toUInt();
+        call.length = cell(row, 3);
+        call.number = cell(row, 4);
+    });
+}
+
+int SessionDB::FillIds(std::vector<quint32> &ids)
+{
+    return runRows([&](const XSQLDA &row) {
+        bool ok = false;
+        const quint32 id = row.sqld < 1 ? 0 : cell(row, 0).toUInt(&ok);
+        if (ok)
+            ids.push_back(id);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallRecord.h"
 #include "DatabaseAddress.h"
 #include "QueryResult.h"
 #include "S_CONTACT.h"
@@ -51,6 +52,9 @@ public:
     // The attach status after construction; later the SQLCODE of the last reported error.
     int lastError() const { return m_lastError; }
     QString lastStatement() const { return QString::fromUtf8(m_lastStatement); }
+    // The rows the last statement run with values updated, inserted or deleted
+    // (a guarded UPDATE that matched nothing succeeds with 0).
+    int rowsChanged() const { return m_rowsChanged; }
 
     void SetSql(const QString &sql, const QVariantList &parameters = {});
     int StartTransaction(bool reading);
@@ -71,6 +75,10 @@ public:
     // Each contact handed over as it is read, for a reader that keeps them its own way.
     int FillContacts(const std::function<void(S_CONTACT &&)> &take);
     int FillSms(std::vector<SMSMSG> &sms);
+    // Rows of date, time, id, talk time and number.
+    int FillCalls(std::vector<CallRecord> &calls);
+    // The first column of every row as an unsigned id (rows without one are skipped).
+    int FillIds(std::vector<quint32> &ids);
     int FillIdNameMap(std::map<int, QString> &map);
     // Updates the users already held (by id) and appends the others.
     int FillUsers(std::vector<S_USER> &users);
@@ -96,6 +104,8 @@ private:
     // Fails the statement as the server fails a string that does not fit.
     int refuseTooLong();
     void freeStatement();
+    // The counts of the statement just executed, summed.
+    int countChangedRows();
 
     ISC_STATUS_ARRAY m_status{};
     isc_db_handle m_db = 0;
@@ -107,4 +117,5 @@ private:
     QueryResult *m_listView = nullptr;
     QStringList *m_stringList = nullptr;
     int m_lastError = 0;
+    int m_rowsChanged = 0;
 };

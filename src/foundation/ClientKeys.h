@@ -42,6 +42,15 @@ inline constexpr IntKey TrayPagerPosLeft{"TrayPagerPosLeft", 0};
 inline constexpr BoolKey CopyEveryClipToClipboard{"CopyEveryClipToClipboard", false};
 inline constexpr BoolKey WlNot{"WlNot", false};
 
+// The message windows: colour schemes (0 yellow ... 4 white) and the places the
+// next window opens at (notes, messages and SMS share the note position).
+inline constexpr IntKey KoloryNot{"KoloryNot", 3};
+inline constexpr IntKey KoloryWiad{"KoloryWiad", 0};
+inline constexpr IntKey PozycjaNotX{"PozycjaNotX", 150};
+inline constexpr IntKey PozycjaNotY{"PozycjaNotY", 150};
+inline constexpr IntKey PozycjaWiadX{"PozycjaWiadX", 150};
+inline constexpr IntKey PozycjaWiadY{"PozycjaWiadY", 150};
+
 // The phone book.
 inline constexpr BoolKey Ukrywaj{"Ukrywaj", true};
 inline constexpr IntKey CzasWyswietlaniaKsiazki{"CzasWyswietlaniaKsiazki", 15};

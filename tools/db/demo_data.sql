@@ -59,6 +59,28 @@ INSERT INTO ContactPriv (name, firstname, company, JOBPOSITION, phone, home, mob
 INSERT INTO ContactPriv (name, firstname, company, JOBPOSITION, phone, home, mobile, mail, www, address, city, postcode, note, CTIusers_nuserid, nGroupId)
   VALUES ('Pietrzak', 'Olga', 'Drukarnia Offset', 'Kierownik produkcji', '0426665544', '', '607890123', '', '', 'ul. Piotrkowska 200', 'Łódź', '90-368', '', 2, 0);
 
+/* A few pages of older calls of jan (user 1), fifteen to a page: every third
+   one unanswered, the numbers taken from the contacts and from unknown callers. */
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 0;
+  DECLARE n VARCHAR(64);
+BEGIN
+  WHILE (i < 40) DO
+  BEGIN
+    n = DECODE(MOD(:i, 5), 0, '0226543210', 1, '601234567', 2, '0618887766', 3, '102', '0' || (511000000 + :i));
+    INSERT INTO TalksIncoming (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID)
+      VALUES (DATEADD(DAY, :i / 4, DATE '2026-12-01'), DATEADD(MINUTE, 37 * MOD(:i, 4), TIME '08:05:00'),
+              IIF(MOD(:i, 3) = 0, 0, 30 + 7 * :i), :n, '1', '101', 1);
+    IF (i < 30) THEN
+      INSERT INTO TalksOutgoing (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID)
+        VALUES (DATEADD(DAY, :i / 3, DATE '2026-12-01'), DATEADD(MINUTE, 41 * MOD(:i, 3), TIME '09:10:00'),
+                IIF(MOD(:i, 4) = 0, 0, 20 + 5 * :i), :n, '1', '101', 1);
+    i = i + 1;
+  END
+END^
+SET TERM ; ^
+
 INSERT INTO TalksIncoming (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) VALUES ('2026-12-12', '09:12:05', 185, '0226543210', '1', '101', 1);
 INSERT INTO TalksIncoming (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) VALUES ('2026-12-12', '10:40:51', 0, '601234567', '2', '101', 1);
 INSERT INTO TalksIncoming (sDate, sTime, nLength, sNumber, sLine, sUserPhone, nUserID) VALUES ('2026-12-12', '11:02:33', 42, '102', '', '101', 1);

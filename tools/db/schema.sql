@@ -106,6 +106,9 @@ CREATE TABLE TalksOutgoing (
 );
 CREATE DESCENDING INDEX TalksIncoming_Newest ON TalksIncoming (nID);
 CREATE DESCENDING INDEX TalksOutgoing_Newest ON TalksOutgoing (nID);
+/* A user's history page, newest first, walks these without reading other users' calls. */
+CREATE DESCENDING INDEX TalksIncoming_UserNewest ON TalksIncoming (nUserID, nID);
+CREATE DESCENDING INDEX TalksOutgoing_UserNewest ON TalksOutgoing (nUserID, nID);
 
 CREATE TABLE Inst (
   nID   INTEGER NOT NULL PRIMARY KEY,
