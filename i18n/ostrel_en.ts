@@ -2,131 +2,591 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="13"/>
+        <source>Ostrel — klient CTI</source>
+        <translation>Ostrel — CTI client</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="14"/>
+        <source>Wersja %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
     <name>CallControl</name>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="120"/>
+        <location filename="../src/telephony/CallControl.cpp" line="124"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="121"/>
+        <location filename="../src/telephony/CallControl.cpp" line="125"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
         <translation>You don&apos;t have an assigned telephone number.
 Contact administrator</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="122"/>
+        <location filename="../src/telephony/CallControl.cpp" line="126"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI.</source>
         <translation>You don&apos;t have an assigned telephone number.
 Contact administrator of CTI server.</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="198"/>
+        <location filename="../src/telephony/CallControl.cpp" line="202"/>
         <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
         <translation>Pick up the handset and press &apos;Order&apos;</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="206"/>
+        <location filename="../src/telephony/CallControl.cpp" line="210"/>
         <source>Zamów numer. Proszę czekać...</source>
         <translation>Order number. Please hold...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="324"/>
+        <location filename="../src/telephony/CallControl.cpp" line="328"/>
         <source>POWRÓT Z HOLD</source>
         <translation>BACK FROM HOLD</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="341"/>
+        <location filename="../src/telephony/CallControl.cpp" line="345"/>
         <source>REDIAL MIEJSKI</source>
         <translation>CITY REDIAL</translation>
     </message>
 </context>
 <context>
+    <name>CallPanel</name>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="84"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="100"/>
+        <source>Połączony z serwerem CTI</source>
+        <translation>Connected to the CTI server</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="104"/>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation>No connection to the CTI server</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="108"/>
+        <source>Brak połączenia pomiędzy serwerem a centralą</source>
+        <translation>No connection between the server and the exchange</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="125"/>
+        <source>Połącz</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="130"/>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="132"/>
+        <source>Pokaż lub ukryj ustawienia</source>
+        <translation>Show or hide the settings</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="157"/>
+        <source>Dopisz numer do bazy danych</source>
+        <translation>Add the number to the database</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="184"/>
+        <source>Numer do wybrania</source>
+        <translation>Number to dial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="188"/>
+        <source>Wybierz</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="193"/>
+        <source>Klawiatura</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="226"/>
+        <source>Redial</source>
+        <translation>Redial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="230"/>
+        <source>Przełącz</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="231"/>
+        <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
+        <translation>Down: type a number; up: transfer the call to it</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="232"/>
+        <source>Hold</source>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <source>ON/OFF</source>
+        <translation>ON/OFF</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="266"/>
+        <source>Zadzwoń</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="267"/>
+        <source>Notatka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="347"/>
+        <source>NOTATKA</source>
+        <translation>NOTE</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="359"/>
+        <source>Kliknij, aby ustawić opis</source>
+        <translation>Click to set a description</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="361"/>
+        <source>(brak opisu)</source>
+        <translation>(no description)</translation>
+    </message>
+</context>
+<context>
     <name>CallerIdentifier</name>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="40"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="50"/>
         <source>powrót z HOLD</source>
         <translation>back from HOLD</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="46"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="56"/>
         <source>numer nieznany (brak CLIP)</source>
         <translation>unknown number (no CLIP)</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="72"/>
         <source>Przekazuje: </source>
         <translation>Forwards: </translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="72"/>
         <source>Przekazał: </source>
         <translation>Forwarded by: </translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="93"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="102"/>
         <source>[nieznany]</source>
         <translation>[unknown]</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="150"/>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="152"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="141"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="143"/>
         <source>OFFLINE od </source>
         <translation>OFFLINE since </translation>
     </message>
 </context>
 <context>
+    <name>ConfigPage</name>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="74"/>
+        <source>Zmień hasło</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="76"/>
+        <source>Potwierdzaj zamknięcie programu</source>
+        <translation>Confirm closing the program</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="86"/>
+        <source>Uruchom ponownie</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="89"/>
+        <source>Polecany inst.</source>
+        <translation>Recommended inst.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="92"/>
+        <source>Pokazuj okno</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="96"/>
+        <source>Adres serwera CTI</source>
+        <translation>CTI server address</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="97"/>
+        <source>Port TCP</source>
+        <translation>TCP port</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="98"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="99"/>
+        <source>Hasło</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="101"/>
+        <source>Moje telefony</source>
+        <translation>My telephones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="103"/>
+        <source>Język</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ContactNotes</name>
+    <message>
+        <location filename="../src/contacts/ContactNotes.cpp" line="34"/>
+        <source>Błąd przy próbie aktualizacji kontaktu.
+</source>
+        <translation>Error updating the contact.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactNotes.cpp" line="73"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTab</name>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="36"/>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="91"/>
+        <source>Dod&amp;aj</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="92"/>
+        <source>&amp;Edytuj</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="93"/>
+        <source>&amp;Usuń</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="105"/>
+        <source>Usuń wszystko</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="121"/>
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="122"/>
+        <source>Praca: </source>
+        <translation>Work: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="123"/>
+        <source>Dom: </source>
+        <translation>Home: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="124"/>
+        <source>Komórkowy: </source>
+        <translation>Mobile: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="129"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="140"/>
+        <source>&lt;brak&gt;</source>
+        <translation>&lt;none&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="137"/>
+        <source>Zamów połączenie</source>
+        <translation>Order a call</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="145"/>
+        <source>Notatka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <source>Skopiuj do bazy własnej</source>
+        <translation>Copy to own base</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <source>Dopisz do bazy centralnej</source>
+        <translation>Add to central base</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <source>Pokazywane pola bazy danych</source>
+        <translation>Fields shown</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <source>Zaznacz najpierw kontakt do edycji</source>
+        <translation>Select a contact to edit first</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <source>Zaznacz najpierw kontakt do usunięcia</source>
+        <translation>Select a contact to delete first</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <source>Zaznaczonych rekordów: %1. Usunąć?</source>
+        <translation>Selected records: %1. Delete?</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
+        <translation>Errors occurred while deleting contacts</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <source>Uwaga</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <source>Usunąć wszystkie rekordy?</source>
+        <translation>Delete all records?</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="254"/>
+        <source>Kopiowanie kontaktów...</source>
+        <translation>Copying contacts...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTab</name>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="29"/>
+        <source>Poł. przychodzące</source>
+        <translation>Incoming calls</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
+        <source>Poł. wychodzące</source>
+        <translation>Outgoing calls</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="32"/>
+        <source>Wiadomości CTI</source>
+        <translation>CTI messages</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="33"/>
+        <source>Wiadomości SMS</source>
+        <translation>SMS messages</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="83"/>
+        <source>Strona 1</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="85"/>
+        <source>Poprzednie</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="86"/>
+        <source>Starsze zdarzenia</source>
+        <translation>Older events</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="87"/>
+        <source>Następne</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="88"/>
+        <source>Nowsze zdarzenia</source>
+        <translation>Newer events</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="89"/>
+        <source>Najnowsze</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="90"/>
+        <source>Przewiń do najnowszych zdarzeń</source>
+        <translation>Scroll to the newest events</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="132"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="151"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="133"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem</source>
+        <translation>You don&apos;t have an assigned telephone number.
+Contact administrator</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="160"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Add to own base / Edit entry</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="161"/>
+        <source>Dodaj do bazy centralnej / Edytuj wpis</source>
+        <translation>Add to central base / Edit entry</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="162"/>
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="163"/>
+        <source>Zamów połączenie z numerem</source>
+        <translation>Order a call to the number</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="165"/>
+        <source>Usuń połączenie z historii</source>
+        <translation>Delete the call from the history</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWindows</name>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="62"/>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="76"/>
+        <source>Baza centralna</source>
+        <translation>Central base</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="76"/>
+        <source>Baza własna</source>
+        <translation>Own base</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="18"/>
+        <source>Pokaż przy połączeniu przychodzącym</source>
+        <translation>Show at incoming call</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="20"/>
+        <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
+        <translation>Hide after the time also at an unanswered call</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="26"/>
+        <source>Otwórz notatkę przy połączeniu</source>
+        <translation>Open note on call</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="28"/>
+        <source>Kopiuj wszystkie CLIPy do schowka</source>
+        <translation>Copy every CLIP to the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="32"/>
+        <source>Czas wyświetlania (s)</source>
+        <translation>Display time (s)</translation>
+    </message>
+</context>
+<context>
     <name>SoundSettingsPage</name>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla połączenia z serwerem</source>
         <translation>For connection to the server</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="29"/>
         <source>Dla rozłączenia z serwerem</source>
         <translation>For disconnection from the server</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="30"/>
         <source>Dla przychodzących wiadomości</source>
         <translation>For incoming messages</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="31"/>
         <source>Dla terminarza</source>
         <translation>For the calendar</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
         <source>Dla dzwonka CTI</source>
         <translation>For CTI ring</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="33"/>
         <source>Dla dzwonka VoIP</source>
         <translation>For VoIP ring</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="37"/>
         <source>Nie znaleziono urządzenia dźwiękowego - dźwięki nie będą słyszalne.</source>
         <translation>No sound device found - sounds will not be heard.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="61"/>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="101"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="66"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="106"/>
         <source>Wybierz plik dźwiękowy</source>
         <translation>Choose a sound file</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="65"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="70"/>
         <source>Odtwórz</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="102"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="107"/>
         <source>Pliki dźwiękowe</source>
         <translation>Sound files</translation>
     </message>
@@ -139,7 +599,7 @@ Contact administrator of CTI server.</translation>
         <translation>Fill in at least one field besides the note.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="91"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="92"/>
         <source>Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą.</source>
         <translation>Fill in the group name or choose an existing group.</translation>
     </message>
@@ -149,41 +609,41 @@ Contact administrator of CTI server.</translation>
         <translation>A group of that name already exists.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="96"/>
-        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="97"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="199"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Error adding a new contact group.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="114"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="115"/>
         <source>Błąd przy próbie aktualizacji kontaktu.
 </source>
         <translation>Error updating the contact.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="122"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="124"/>
         <source>Błąd przy próbie dodania kontaktu.
 </source>
         <translation>Error adding the contact.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="135"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="138"/>
         <source>Błąd przy próbie usunięcia grupy dla kontaktów.
 </source>
         <translation>Error removing the contact group.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="167"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="170"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Deleting the contacts failed</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="211"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -328,9 +788,64 @@ Copying stopped.
 <context>
     <name>TCTIWndMessage</name>
     <message>
-        <location filename="../src/notify/TCTIWndMessage.cpp" line="52"/>
+        <location filename="../src/notify/TCTIWndMessage.cpp" line="51"/>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TChangePassword</name>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="20"/>
+        <source>Zatwierdź</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="21"/>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="24"/>
+        <source>Zmiana hasła użytkownika</source>
+        <translation>User password change</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="31"/>
+        <source>Uwaga! Odtworzenie zapomnianego hasła
+nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administratora </source>
+        <translation>Attention! A forgotten password
+cannot be recovered - the administrator will have to set a new password </translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="37"/>
+        <source>Stare hasło</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="38"/>
+        <source>Nowe hasło</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="39"/>
+        <source>Powtórz nowe hasło</source>
+        <translation>Repeat new password</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="89"/>
+        <source>Wypełnij wszystkie pola aby zmienić hasło</source>
+        <translation>Fill in all the fields to change the password</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="93"/>
+        <source>Wartości wpisane w pola &apos;Nowe hasło&apos; oraz &apos;Powtórz nowe hasło&apos; nie są identyczne.</source>
+        <translation>The values entered in the &apos;New password&apos; and &apos;Repeat new password&apos; fields are not identical.</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="101"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
     </message>
 </context>
 <context>
@@ -433,506 +948,464 @@ Copying stopped.
     </message>
 </context>
 <context>
-    <name>TOkno</name>
+    <name>TFormWiadomosc</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144"/>
-        <location filename="../src/app/TOkno.cpp" line="160"/>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <location filename="../src/app/TOkno.cpp" line="424"/>
-        <location filename="../src/app/TOkno.cpp" line="426"/>
-        <location filename="../src/app/TOkno.cpp" line="597"/>
-        <location filename="../src/app/TOkno.cpp" line="904"/>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
-        <location filename="../src/app/TOkno.cpp" line="927"/>
-        <location filename="../src/app/TOkno.cpp" line="934"/>
-        <location filename="../src/app/TOkno.cpp" line="946"/>
-        <location filename="../src/app/TOkno.cpp" line="965"/>
-        <location filename="../src/app/TOkno.cpp" line="1446"/>
-        <location filename="../src/app/TOkno.cpp" line="1498"/>
-        <location filename="../src/app/TOkno.cpp" line="1572"/>
-        <location filename="../src/link/CtiLink.cpp" line="191"/>
-        <location filename="../src/link/LoginSession.cpp" line="114"/>
-        <location filename="../src/link/LoginSession.cpp" line="251"/>
-        <source>Ostrel</source>
-        <translation>Ostrel</translation>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="71"/>
+        <source>Wiadomość</source>
+        <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="161"/>
-        <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
-        <translation>A screen resolution of at least 800x600 is recommended.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
-        <source>Baza własna</source>
-        <translation>Own base</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
-        <source>Baza centralna</source>
-        <translation>Central base</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
-        <source>Konfiguracja CTI</source>
-        <translation>CTI configuration</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="241"/>
-        <source>Powiadomienia</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="244"/>
-        <source>Dźwięki</source>
-        <translation>Sounds</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="245"/>
-        <source>O programie</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="273"/>
-        <source>Połączony z serwerem CTI</source>
-        <translation>Connected to the CTI server</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="277"/>
-        <source>Brak połączenia z serwerem CTI</source>
-        <translation>No connection to the CTI server</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="281"/>
-        <source>Brak połączenia pomiędzy serwerem a centralą</source>
-        <translation>No connection between the server and the exchange</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="297"/>
-        <location filename="../src/link/CtiLink.cpp" line="35"/>
-        <location filename="../src/link/CtiLink.cpp" line="211"/>
-        <location filename="../src/link/CtiLink.cpp" line="238"/>
-        <location filename="../src/link/CtiLink.cpp" line="261"/>
-        <source>Połącz</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="302"/>
-        <source>Opcje</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="304"/>
-        <source>Pokaż lub ukryj ustawienia</source>
-        <translation>Show or hide the settings</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="352"/>
-        <source>Zmień hasło</source>
-        <translation>Change password</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="355"/>
-        <source>Potwierdzaj zamknięcie programu</source>
-        <translation>Confirm closing the program</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="368"/>
-        <source>Uruchom ponownie</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="371"/>
-        <source>Polecany inst.</source>
-        <translation>Recommended inst.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
-        <source>Pokazuj okno</source>
-        <translation>Show window</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="378"/>
-        <source>Adres serwera CTI</source>
-        <translation>CTI server address</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
-        <source>Port TCP</source>
-        <translation>TCP port</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="380"/>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="381"/>
-        <source>Hasło</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="383"/>
-        <source>Moje telefony</source>
-        <translation>My telephones</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="385"/>
-        <source>Język</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="412"/>
-        <source>Ostrel — klient CTI</source>
-        <translation>Ostrel — CTI client</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="413"/>
-        <source>Wersja %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="433"/>
-        <source>Ustaw status</source>
-        <translation>Set status</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="434"/>
-        <source>Książka telefoniczna</source>
-        <translation>Phone book</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="436"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="115"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="728"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="146"/>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>TOkno</name>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="98"/>
+        <location filename="../src/app/TOkno.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="554"/>
+        <location filename="../src/app/TOkno.cpp" line="602"/>
+        <location filename="../src/app/TOkno.cpp" line="678"/>
+        <location filename="../src/app/TrayIcon.cpp" line="44"/>
+        <location filename="../src/app/TrayIcon.cpp" line="48"/>
+        <location filename="../src/link/CtiLink.cpp" line="199"/>
+        <location filename="../src/link/LoginSession.cpp" line="94"/>
+        <location filename="../src/link/LoginSession.cpp" line="194"/>
+        <location filename="../src/link/PasswordChange.cpp" line="22"/>
+        <location filename="../src/link/PasswordChange.cpp" line="70"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="116"/>
+        <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
+        <translation>A screen resolution of at least 800x600 is recommended.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="226"/>
+        <source>Baza własna</source>
+        <translation>Own base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="227"/>
+        <source>Baza centralna</source>
+        <translation>Central base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="228"/>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <source>Konfiguracja CTI</source>
+        <translation>CTI configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <source>Powiadomienia</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <source>Dźwięki</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="232"/>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Połączony z serwerem CTI</source>
+        <translation type="vanished">Connected to the CTI server</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation type="vanished">No connection to the CTI server</translation>
+    </message>
+    <message>
+        <source>Brak połączenia pomiędzy serwerem a centralą</source>
+        <translation type="vanished">No connection between the server and the exchange</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="36"/>
+        <location filename="../src/link/CtiLink.cpp" line="220"/>
+        <location filename="../src/link/CtiLink.cpp" line="247"/>
+        <location filename="../src/link/CtiLink.cpp" line="270"/>
+        <source>Połącz</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Opcje</source>
+        <translation type="vanished">Options</translation>
+    </message>
+    <message>
+        <source>Pokaż lub ukryj ustawienia</source>
+        <translation type="vanished">Show or hide the settings</translation>
+    </message>
+    <message>
+        <source>Zmień hasło</source>
+        <translation type="vanished">Change password</translation>
+    </message>
+    <message>
+        <source>Potwierdzaj zamknięcie programu</source>
+        <translation type="vanished">Confirm closing the program</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation type="vanished">Restart</translation>
+    </message>
+    <message>
+        <source>Polecany inst.</source>
+        <translation type="vanished">Recommended inst.</translation>
+    </message>
+    <message>
+        <source>Pokazuj okno</source>
+        <translation type="vanished">Show window</translation>
+    </message>
+    <message>
+        <source>Adres serwera CTI</source>
+        <translation type="vanished">CTI server address</translation>
+    </message>
+    <message>
+        <source>Port TCP</source>
+        <translation type="vanished">TCP port</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="vanished">Login</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation type="vanished">Password</translation>
+    </message>
+    <message>
+        <source>Moje telefony</source>
+        <translation type="vanished">My telephones</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation type="vanished">Language</translation>
+    </message>
+    <message>
+        <source>Ostrel — klient CTI</source>
+        <translation type="vanished">Ostrel — CTI client</translation>
+    </message>
+    <message>
+        <source>Wersja %1</source>
+        <translation type="vanished">Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="49"/>
+        <source>Ustaw status</source>
+        <translation>Set status</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="50"/>
+        <source>Książka telefoniczna</source>
+        <translation>Phone book</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Dopisz numer do bazy danych</source>
-        <translation>Add the number to the database</translation>
+        <translation type="vanished">Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="756"/>
         <source>Szukaj</source>
-        <translation>Search</translation>
+        <translation type="vanished">Search</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="774"/>
         <source>Dod&amp;aj</source>
-        <translation>&amp;Add</translation>
+        <translation type="vanished">&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="775"/>
         <source>&amp;Edytuj</source>
-        <translation>&amp;Edit</translation>
+        <translation type="vanished">&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>&amp;Usuń</source>
-        <translation>&amp;Delete</translation>
+        <translation type="vanished">&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="787"/>
         <source>Usuń wszystko</source>
-        <translation>Delete all</translation>
+        <translation type="vanished">Delete all</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="809"/>
         <source>Wybierz numer</source>
-        <translation>Dial number</translation>
+        <translation type="vanished">Dial number</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="811"/>
         <source>Praca: </source>
-        <translation>Work: </translation>
+        <translation type="vanished">Work: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="812"/>
         <source>Dom: </source>
-        <translation>Home: </translation>
+        <translation type="vanished">Home: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="813"/>
         <source>Komórkowy: </source>
-        <translation>Mobile: </translation>
+        <translation type="vanished">Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="815"/>
-        <location filename="../src/app/TOkno.cpp" line="825"/>
         <source>&lt;brak&gt;</source>
-        <translation>&lt;none&gt;</translation>
+        <translation type="vanished">&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="823"/>
         <source>Zamów połączenie</source>
-        <translation>Order a call</translation>
+        <translation type="vanished">Order a call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="830"/>
         <source>Notatka</source>
-        <translation>Note</translation>
+        <translation type="vanished">Note</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="835"/>
         <source>Skopiuj do bazy własnej</source>
-        <translation>Copy to own base</translation>
+        <translation type="vanished">Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="836"/>
         <source>Dopisz do bazy centralnej</source>
-        <translation>Add to central base</translation>
+        <translation type="vanished">Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="841"/>
         <source>Pokazywane pola bazy danych</source>
-        <translation>Fields shown</translation>
+        <translation type="vanished">Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="904"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
-        <translation>Select a contact to edit first</translation>
+        <translation type="vanished">Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
-        <translation>Select a contact to delete first</translation>
+        <translation type="vanished">Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="927"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
-        <translation>Selected records: %1. Delete?</translation>
+        <translation type="vanished">Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="934"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
-        <translation>Errors occurred while deleting contacts</translation>
+        <translation type="vanished">Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Uwaga</source>
-        <translation>Attention</translation>
+        <translation type="vanished">Attention</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Usunąć wszystkie rekordy?</source>
-        <translation>Delete all records?</translation>
+        <translation type="vanished">Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="957"/>
         <source>Kopiowanie kontaktów...</source>
-        <translation>Copying contacts...</translation>
+        <translation type="vanished">Copying contacts...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1057"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
-        <translation>Show at incoming call</translation>
+        <translation type="vanished">Show at incoming call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1059"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
-        <translation>Hide after the time also at an unanswered call</translation>
+        <translation type="vanished">Hide after the time also at an unanswered call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1067"/>
         <source>Czas wyświetlania (s)</source>
-        <translation>Display time (s)</translation>
+        <translation type="vanished">Display time (s)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1068"/>
         <source>Otwórz notatkę przy połączeniu</source>
-        <translation>Open note on call</translation>
+        <translation type="vanished">Open note on call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1076"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
-        <translation>Copy every CLIP to the clipboard</translation>
+        <translation type="vanished">Copy every CLIP to the clipboard</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1121"/>
         <source>Numer do wybrania</source>
-        <translation>Number to dial</translation>
+        <translation type="vanished">Number to dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125"/>
         <source>Wybierz</source>
-        <translation>Dial</translation>
+        <translation type="vanished">Dial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1130"/>
         <source>Klawiatura</source>
-        <translation>Keypad</translation>
+        <translation type="vanished">Keypad</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1163"/>
         <source>Redial</source>
-        <translation>Redial</translation>
+        <translation type="vanished">Redial</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1167"/>
         <source>Przełącz</source>
-        <translation>Transfer</translation>
+        <translation type="vanished">Transfer</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1168"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
-        <translation>Down: type a number; up: transfer the call to it</translation>
+        <translation type="vanished">Down: type a number; up: transfer the call to it</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1169"/>
         <source>Hold</source>
-        <translation>Hold</translation>
+        <translation type="vanished">Hold</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1170"/>
         <source>ON/OFF</source>
-        <translation>ON/OFF</translation>
+        <translation type="vanished">ON/OFF</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1235"/>
         <source>Zadzwoń</source>
-        <translation>Call</translation>
+        <translation type="vanished">Call</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1296"/>
         <source>NOTATKA</source>
-        <translation>NOTE</translation>
+        <translation type="vanished">NOTE</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1325"/>
         <source>Kliknij, aby ustawić opis</source>
-        <translation>Click to set a description</translation>
+        <translation type="vanished">Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1327"/>
         <source>(brak opisu)</source>
-        <translation>(no description)</translation>
+        <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1447"/>
-        <location filename="../src/link/LoginSession.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="554"/>
+        <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>You have no telephone number assigned.
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1473"/>
+        <location filename="../src/app/TOkno.cpp" line="580"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1473"/>
+        <location filename="../src/app/TOkno.cpp" line="580"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1498"/>
+        <location filename="../src/app/TOkno.cpp" line="602"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1509"/>
+        <location filename="../src/app/TOkno.cpp" line="614"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1509"/>
+        <location filename="../src/app/TOkno.cpp" line="614"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1573"/>
+        <location filename="../src/app/TOkno.cpp" line="679"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="168"/>
+        <location filename="../src/link/CtiProtocol.cpp" line="187"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Error sending the SMS: the server could not interpret the command.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="107"/>
-        <location filename="../src/link/CtiLink.cpp" line="124"/>
-        <location filename="../src/link/CtiLink.cpp" line="347"/>
+        <location filename="../src/link/CtiLink.cpp" line="116"/>
+        <location filename="../src/link/CtiLink.cpp" line="133"/>
+        <location filename="../src/link/CtiLink.cpp" line="357"/>
         <source>Rozłączanie...</source>
         <translation>Disconnecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="144"/>
+        <location filename="../src/link/CtiLink.cpp" line="151"/>
         <source>Łączenie...</source>
         <translation>Connecting...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <location filename="../src/link/CtiLink.cpp" line="200"/>
         <source>Wypełnij pola Login oraz Hasło w zakładce &apos;Konfiguracja CTI&apos;</source>
         <translation>Fill in the Login and Password fields on the &apos;CTI configuration&apos; page</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="207"/>
-        <location filename="../src/link/CtiLink.cpp" line="232"/>
+        <location filename="../src/link/CtiLink.cpp" line="216"/>
+        <location filename="../src/link/CtiLink.cpp" line="241"/>
         <source>Rozłączony</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="254"/>
+        <location filename="../src/link/CtiLink.cpp" line="263"/>
         <source>Logowanie i inicjalizacja...</source>
         <translation>Logging in and initialising...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="260"/>
+        <location filename="../src/link/CtiLink.cpp" line="269"/>
         <source>Rozlaczony</source>
         <translation>Disconnected</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="266"/>
+        <location filename="../src/link/CtiLink.cpp" line="275"/>
         <source>Zalogowany</source>
         <translation>Logged in</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="268"/>
+        <location filename="../src/link/CtiLink.cpp" line="277"/>
         <source>Rozłącz</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="337"/>
-        <location filename="../src/link/CtiLink.cpp" line="419"/>
+        <location filename="../src/link/CtiLink.cpp" line="347"/>
+        <location filename="../src/link/CtiLink.cpp" line="429"/>
         <source>Niewłaściwa wersja klienta</source>
         <translation>Wrong client version</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="338"/>
-        <location filename="../src/link/CtiLink.cpp" line="419"/>
+        <location filename="../src/link/CtiLink.cpp" line="348"/>
+        <location filename="../src/link/CtiLink.cpp" line="430"/>
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Login error. Unknown login.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="339"/>
-        <location filename="../src/link/CtiLink.cpp" line="420"/>
+        <location filename="../src/link/CtiLink.cpp" line="349"/>
+        <location filename="../src/link/CtiLink.cpp" line="431"/>
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Login error. Wrong password.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="340"/>
-        <location filename="../src/link/CtiLink.cpp" line="420"/>
+        <location filename="../src/link/CtiLink.cpp" line="350"/>
+        <location filename="../src/link/CtiLink.cpp" line="432"/>
         <source>Nieznany błąd.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="346"/>
+        <location filename="../src/link/CtiLink.cpp" line="356"/>
         <source>Błąd logowania</source>
         <translation>Login error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425"/>
+        <location filename="../src/link/CtiLink.cpp" line="437"/>
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>No UDP communication with the server.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425"/>
+        <location filename="../src/link/CtiLink.cpp" line="438"/>
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Check the connection settings and the firewall.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="430"/>
+        <location filename="../src/link/CtiLink.cpp" line="443"/>
         <source>Brak połączenia z serwerem bazy</source>
         <translation>No connection to the database server</translation>
     </message>
@@ -1025,7 +1498,7 @@ Kod błędu: %1, %2.</source>
 Error code: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="252"/>
+        <location filename="../src/link/LoginSession.cpp" line="195"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Failed to update the user description
@@ -1042,33 +1515,33 @@ Error code: %1, %2.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="268"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="274"/>
         <source>brak CLIP</source>
         <translation>no CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="269"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
         <source>Oczekuje: </source>
         <translation>Awaits: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="281"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Offering a call from CO line</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="326"/>
+        <location filename="../src/telephony/AnnouncementQueue.cpp" line="34"/>
         <source>UWAGA</source>
         <translation>ATTENTION</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="402"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="409"/>
         <source>Przekazał: </source>
         <translation>Forwarded by: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="474"/>
-        <location filename="../src/telephony/CallEvents.cpp" line="571"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="477"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="574"/>
         <source>oczekujące</source>
         <translation>waiting</translation>
     </message>
@@ -1088,9 +1561,45 @@ Error code: %1, %2.</translation>
         <translation>ON BUSINESS</translation>
     </message>
     <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="101"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="102"/>
+        <source>Godzina</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="103"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>ID</source>
         <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="104"/>
+        <source>Czas [s]</source>
+        <translation>Duration [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="106"/>
+        <source>Wywołujący</source>
+        <translation>Caller</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="107"/>
+        <source>Wywoływany</source>
+        <translation>Called party</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="109"/>
+        <source>Nazwa wywołującego</source>
+        <translation>Caller name</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="110"/>
+        <source>Nazwa wywoływanego</source>
+        <translation>Called party name</translation>
     </message>
     <message>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
@@ -1163,9 +1672,45 @@ Error code: %1, %2.</translation>
         <translation>Home phone</translation>
     </message>
     <message>
-        <location filename="../src/contacts/NumberNames.cpp" line="15"/>
+        <location filename="../src/contacts/NumberNames.cpp" line="17"/>
         <source>[nieznany]</source>
         <translation>[unknown]</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallHistory.cpp" line="49"/>
+        <source>Strona </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallHistory.cpp" line="138"/>
+        <source>Operacja usunięcia wpisu zakończona niepowodzeniem</source>
+        <translation>Deleting the entry failed</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="38"/>
+        <source>Hasło w polu &apos;Stare hasło&apos; nie jest poprawne.
+Hasło nie zostało zmienione</source>
+        <translation>The password in the &apos;Old password&apos; field is incorrect.
+The password has not been changed</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="41"/>
+        <source>Wartości wpisane w pola &apos;Nowe hasło&apos; oraz &apos;Powtórz nowe hasło&apos; nie są identyczne.
+Hasło nie zostało zmienione</source>
+        <translation>The values entered in the &apos;New password&apos; and &apos;Repeat new password&apos; fields are not identical.
+The password has not been changed</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="83"/>
+        <source>W bazie danych nie ma użytkownika o tym loginie i starym haśle (hasło mogło zostać zmienione przez administratora).</source>
+        <translation>There is no user with this login and old password in the database (the password may have been changed by the administrator).</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="85"/>
+        <source>Hasło nie zostało zmienione w bazie danych.
+</source>
+        <translation>The password has not been changed in the database.
+</translation>
     </message>
 </context>
 <context>
@@ -1184,13 +1729,13 @@ Error code: %1, %2.</translation>
 <context>
     <name>TWybieranieNumeru</name>
     <message>
-        <location filename="../src/telephony/DialProcess.cpp" line="15"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="16"/>
         <source>Proszę podnieść mikrotelefon </source>
         <translation>Please lift the handset </translation>
     </message>
     <message>
-        <location filename="../src/telephony/DialProcess.cpp" line="57"/>
-        <location filename="../src/telephony/DialProcess.cpp" line="68"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="58"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="69"/>
         <source>Wybieram numer. Proszę czekać...</source>
         <translation>Dialing number. Please wait...</translation>
     </message>
@@ -1249,69 +1794,69 @@ Error code: %1, %2.</translation>
 <context>
     <name>TfrmInstalator</name>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="33"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="34"/>
         <source>Nowy:</source>
         <translation>New:</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="37"/>
         <source>Zapisz i zamknij</source>
         <translation>Save and close</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="37"/>
         <source>Zapisz</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="40"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="41"/>
         <source>Instalator polecony dla klienta</source>
         <translation>Installer recommended to the customer</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="55"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
         <source>Telefon klienta</source>
         <translation>Customer telephone</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
         <source>Centrala</source>
         <translation>Exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="58"/>
         <source>Instalator</source>
         <translation>Installer</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="59"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="60"/>
         <source>Komentarz</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="84"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="85"/>
         <source>Inna centrala</source>
         <translation>Other exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
-        <location filename="../src/app/TfrmInstalator.cpp" line="131"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="109"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="113"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="130"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="109"/>
         <source>Wybierz instalatora z listy.</source>
         <translation>Choose an installer from the list.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="113"/>
         <source>Wpisz nazwę nowego instalatora.</source>
         <translation>Enter the name of the new installer.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="125"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="124"/>
         <source>Nowy: </source>
         <translation>New: </translation>
     </message>
@@ -1319,52 +1864,52 @@ Error code: %1, %2.</translation>
 <context>
     <name>TfrmPhoneBook</name>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="27"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="28"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="29"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Szukaj</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Imię</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>

@@ -2,131 +2,591 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="pl_PL">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="13"/>
+        <source>Ostrel — klient CTI</source>
+        <translation>Ostrel — CTI-клиент</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="14"/>
+        <source>Wersja %1</source>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
     <name>CallControl</name>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="120"/>
+        <location filename="../src/telephony/CallControl.cpp" line="124"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="121"/>
+        <location filename="../src/telephony/CallControl.cpp" line="125"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="122"/>
+        <location filename="../src/telephony/CallControl.cpp" line="126"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI.</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору сервера CTI.</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="198"/>
+        <location filename="../src/telephony/CallControl.cpp" line="202"/>
         <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
         <translation>Поднимите трубку и нажмите «Заказать»</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="206"/>
+        <location filename="../src/telephony/CallControl.cpp" line="210"/>
         <source>Zamów numer. Proszę czekać...</source>
         <translation>Заказ номера. Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="324"/>
+        <location filename="../src/telephony/CallControl.cpp" line="328"/>
         <source>POWRÓT Z HOLD</source>
         <translation>ВОЗВРАТ С УДЕРЖАНИЯ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="341"/>
+        <location filename="../src/telephony/CallControl.cpp" line="345"/>
         <source>REDIAL MIEJSKI</source>
         <translation>ПОВТОР ГОРОДСКОГО</translation>
     </message>
 </context>
 <context>
+    <name>CallPanel</name>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="84"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="100"/>
+        <source>Połączony z serwerem CTI</source>
+        <translation>Подключено к CTI-серверу</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="104"/>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation>Нет соединения с CTI-сервером</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="108"/>
+        <source>Brak połączenia pomiędzy serwerem a centralą</source>
+        <translation>Нет связи между сервером и АТС</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="125"/>
+        <source>Połącz</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="130"/>
+        <source>Opcje</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="132"/>
+        <source>Pokaż lub ukryj ustawienia</source>
+        <translation>Показать или скрыть настройки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="157"/>
+        <source>Dopisz numer do bazy danych</source>
+        <translation>Добавить номер в базу</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="184"/>
+        <source>Numer do wybrania</source>
+        <translation>Номер для набора</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="188"/>
+        <source>Wybierz</source>
+        <translation>Набрать</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="193"/>
+        <source>Klawiatura</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="226"/>
+        <source>Redial</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="230"/>
+        <source>Przełącz</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="231"/>
+        <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
+        <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="232"/>
+        <source>Hold</source>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <source>ON/OFF</source>
+        <translation>ВКЛ/ВЫКЛ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="266"/>
+        <source>Zadzwoń</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="267"/>
+        <source>Notatka</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="347"/>
+        <source>NOTATKA</source>
+        <translation>ЗАМЕТКА</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="359"/>
+        <source>Kliknij, aby ustawić opis</source>
+        <translation>Нажмите, чтобы задать описание</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="361"/>
+        <source>(brak opisu)</source>
+        <translation>(нет описания)</translation>
+    </message>
+</context>
+<context>
     <name>CallerIdentifier</name>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="40"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="50"/>
         <source>powrót z HOLD</source>
         <translation>возврат с удержания</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="46"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="56"/>
         <source>numer nieznany (brak CLIP)</source>
         <translation>неизвестный номер (нет CLIP)</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="72"/>
         <source>Przekazuje: </source>
         <translation>Переводит: </translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="62"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="72"/>
         <source>Przekazał: </source>
         <translation>Перевёл: </translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="93"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="102"/>
         <source>[nieznany]</source>
         <translation>[неизвестный]</translation>
     </message>
     <message>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="150"/>
-        <location filename="../src/notify/CallerIdentifier.cpp" line="152"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="141"/>
+        <location filename="../src/notify/CallerIdentifier.cpp" line="143"/>
         <source>OFFLINE od </source>
         <translation>OFFLINE с </translation>
     </message>
 </context>
 <context>
+    <name>ConfigPage</name>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="74"/>
+        <source>Zmień hasło</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="76"/>
+        <source>Potwierdzaj zamknięcie programu</source>
+        <translation>Подтверждать закрытие программы</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="86"/>
+        <source>Uruchom ponownie</source>
+        <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="89"/>
+        <source>Polecany inst.</source>
+        <translation>Рекоменд. монтажник</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="92"/>
+        <source>Pokazuj okno</source>
+        <translation>Показывать окно</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="96"/>
+        <source>Adres serwera CTI</source>
+        <translation>Адрес CTI-сервера</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="97"/>
+        <source>Port TCP</source>
+        <translation>TCP-порт</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="98"/>
+        <source>Login</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="99"/>
+        <source>Hasło</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="101"/>
+        <source>Moje telefony</source>
+        <translation>Мои телефоны</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ConfigPage.cpp" line="103"/>
+        <source>Język</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>ContactNotes</name>
+    <message>
+        <location filename="../src/contacts/ContactNotes.cpp" line="34"/>
+        <source>Błąd przy próbie aktualizacji kontaktu.
+</source>
+        <translation>Ошибка при обновлении контакта.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactNotes.cpp" line="73"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTab</name>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="36"/>
+        <source>Szukaj</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="91"/>
+        <source>Dod&amp;aj</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="92"/>
+        <source>&amp;Edytuj</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="93"/>
+        <source>&amp;Usuń</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="105"/>
+        <source>Usuń wszystko</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="121"/>
+        <source>Wybierz numer</source>
+        <translation>Набрать номер</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="122"/>
+        <source>Praca: </source>
+        <translation>Рабочий: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="123"/>
+        <source>Dom: </source>
+        <translation>Домашний: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="124"/>
+        <source>Komórkowy: </source>
+        <translation>Мобильный: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="129"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="140"/>
+        <source>&lt;brak&gt;</source>
+        <translation>&lt;нет&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="137"/>
+        <source>Zamów połączenie</source>
+        <translation>Заказать разговор</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="145"/>
+        <source>Notatka</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <source>Skopiuj do bazy własnej</source>
+        <translation>Копировать в свою базу</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <source>Dopisz do bazy centralnej</source>
+        <translation>Добавить в общую базу</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <source>Pokazywane pola bazy danych</source>
+        <translation>Показываемые поля</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <source>Zaznacz najpierw kontakt do edycji</source>
+        <translation>Сначала выберите контакт для изменения</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <source>Zaznacz najpierw kontakt do usunięcia</source>
+        <translation>Сначала выберите контакт для удаления</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <source>Zaznaczonych rekordów: %1. Usunąć?</source>
+        <translation>Выбрано записей: %1. Удалить?</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
+        <translation>При удалении контактов возникли ошибки</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <source>Uwaga</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <source>Usunąć wszystkie rekordy?</source>
+        <translation>Удалить все записи?</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="254"/>
+        <source>Kopiowanie kontaktów...</source>
+        <translation>Копирование контактов...</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTab</name>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="29"/>
+        <source>Poł. przychodzące</source>
+        <translation>Входящие звонки</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
+        <source>Poł. wychodzące</source>
+        <translation>Исходящие звонки</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="32"/>
+        <source>Wiadomości CTI</source>
+        <translation>Сообщения CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="33"/>
+        <source>Wiadomości SMS</source>
+        <translation>SMS-сообщения</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="83"/>
+        <source>Strona 1</source>
+        <translation>Страница 1</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="85"/>
+        <source>Poprzednie</source>
+        <translation>Предыдущие</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="86"/>
+        <source>Starsze zdarzenia</source>
+        <translation>Более ранние события</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="87"/>
+        <source>Następne</source>
+        <translation>Следующие</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="88"/>
+        <source>Nowsze zdarzenia</source>
+        <translation>Более новые события</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="89"/>
+        <source>Najnowsze</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="90"/>
+        <source>Przewiń do najnowszych zdarzeń</source>
+        <translation>Перейти к последним событиям</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="132"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="151"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="133"/>
+        <source>Nie posiadasz przypisanego numeru telefonu.
+Skontaktuj się z administratorem</source>
+        <translation>У вас нет назначенного номера телефона.
+Обратитесь к администратору</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="160"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Добавить в свою базу / Изменить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="161"/>
+        <source>Dodaj do bazy centralnej / Edytuj wpis</source>
+        <translation>Добавить в общую базу / Изменить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="162"/>
+        <source>Wybierz numer</source>
+        <translation>Набрать номер</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="163"/>
+        <source>Zamów połączenie z numerem</source>
+        <translation>Заказать разговор с номером</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/HistoryTab.cpp" line="165"/>
+        <source>Usuń połączenie z historii</source>
+        <translation>Удалить звонок из истории</translation>
+    </message>
+</context>
+<context>
+    <name>NoteWindows</name>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="62"/>
+        <source>Zapisz</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="76"/>
+        <source>Baza centralna</source>
+        <translation>Общая база</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NoteWindows.cpp" line="76"/>
+        <source>Baza własna</source>
+        <translation>Своя база</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="18"/>
+        <source>Pokaż przy połączeniu przychodzącym</source>
+        <translation>Показывать при входящем звонке</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="20"/>
+        <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
+        <translation>Скрывать по времени и при пропущенном звонке</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="26"/>
+        <source>Otwórz notatkę przy połączeniu</source>
+        <translation>Открыть заметку при звонке</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="28"/>
+        <source>Kopiuj wszystkie CLIPy do schowka</source>
+        <translation>Копировать все CLIP в буфер обмена</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/NotificationsPage.cpp" line="32"/>
+        <source>Czas wyświetlania (s)</source>
+        <translation>Время показа (с)</translation>
+    </message>
+</context>
+<context>
     <name>SoundSettingsPage</name>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
         <source>Dla połączenia z serwerem</source>
         <translation>При подключении к серверу</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="26"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="29"/>
         <source>Dla rozłączenia z serwerem</source>
         <translation>При отключении от сервера</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="30"/>
         <source>Dla przychodzących wiadomości</source>
         <translation>Для входящих сообщений</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="27"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="31"/>
         <source>Dla terminarza</source>
         <translation>Для календаря</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
         <source>Dla dzwonka CTI</source>
         <translation>Для звонка CTI</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="33"/>
         <source>Dla dzwonka VoIP</source>
         <translation>Для звонка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="32"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="37"/>
         <source>Nie znaleziono urządzenia dźwiękowego - dźwięki nie będą słyszalne.</source>
         <translation>Звуковое устройство не найдено - звуки не будут слышны.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="61"/>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="101"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="66"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="106"/>
         <source>Wybierz plik dźwiękowy</source>
         <translation>Выберите звуковой файл</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="65"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="70"/>
         <source>Odtwórz</source>
         <translation>Воспроизвести</translation>
     </message>
     <message>
-        <location filename="../src/notify/SoundSettingsPage.cpp" line="102"/>
+        <location filename="../src/notify/SoundSettingsPage.cpp" line="107"/>
         <source>Pliki dźwiękowe</source>
         <translation>Звуковые файлы</translation>
     </message>
@@ -139,7 +599,7 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <translation>Заполните хотя бы одно поле, кроме заметки.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="91"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="92"/>
         <source>Wypełnij pole z nazwą grupy lub zmień grupę na już istniejącą.</source>
         <translation>Введите название группы или выберите существующую.</translation>
     </message>
@@ -149,41 +609,41 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <translation>Группа с таким названием уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="96"/>
-        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="97"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="199"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Ошибка при добавлении группы контактов.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="114"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="115"/>
         <source>Błąd przy próbie aktualizacji kontaktu.
 </source>
         <translation>Ошибка при обновлении контакта.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="122"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="124"/>
         <source>Błąd przy próbie dodania kontaktu.
 </source>
         <translation>Ошибка при добавлении контакта.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="135"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="138"/>
         <source>Błąd przy próbie usunięcia grupy dla kontaktów.
 </source>
         <translation>Ошибка при удалении группы контактов.
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="167"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="170"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Не удалось удалить контакты</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="211"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -328,9 +788,64 @@ Kopiowanie przerwane.
 <context>
     <name>TCTIWndMessage</name>
     <message>
-        <location filename="../src/notify/TCTIWndMessage.cpp" line="52"/>
+        <location filename="../src/notify/TCTIWndMessage.cpp" line="51"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TChangePassword</name>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="20"/>
+        <source>Zatwierdź</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="21"/>
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="24"/>
+        <source>Zmiana hasła użytkownika</source>
+        <translation>Смена пароля пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="31"/>
+        <source>Uwaga! Odtworzenie zapomnianego hasła
+nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administratora </source>
+        <translation>Внимание! Восстановить забытый пароль
+будет невозможно - новый пароль придётся задать администратору </translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="37"/>
+        <source>Stare hasło</source>
+        <translation>Старый пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="38"/>
+        <source>Nowe hasło</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="39"/>
+        <source>Powtórz nowe hasło</source>
+        <translation>Повторите новый пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="89"/>
+        <source>Wypełnij wszystkie pola aby zmienić hasło</source>
+        <translation>Заполните все поля, чтобы сменить пароль</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="93"/>
+        <source>Wartości wpisane w pola &apos;Nowe hasło&apos; oraz &apos;Powtórz nowe hasło&apos; nie są identyczne.</source>
+        <translation>Значения в полях «Новый пароль» и «Повторите новый пароль» не совпадают.</translation>
+    </message>
+    <message>
+        <location filename="../src/link/TChangePassword.cpp" line="101"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
     </message>
 </context>
 <context>
@@ -433,506 +948,464 @@ Kopiowanie przerwane.
     </message>
 </context>
 <context>
-    <name>TOkno</name>
+    <name>TFormWiadomosc</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144"/>
-        <location filename="../src/app/TOkno.cpp" line="160"/>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <location filename="../src/app/TOkno.cpp" line="424"/>
-        <location filename="../src/app/TOkno.cpp" line="426"/>
-        <location filename="../src/app/TOkno.cpp" line="597"/>
-        <location filename="../src/app/TOkno.cpp" line="904"/>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
-        <location filename="../src/app/TOkno.cpp" line="927"/>
-        <location filename="../src/app/TOkno.cpp" line="934"/>
-        <location filename="../src/app/TOkno.cpp" line="946"/>
-        <location filename="../src/app/TOkno.cpp" line="965"/>
-        <location filename="../src/app/TOkno.cpp" line="1446"/>
-        <location filename="../src/app/TOkno.cpp" line="1498"/>
-        <location filename="../src/app/TOkno.cpp" line="1572"/>
-        <location filename="../src/link/CtiLink.cpp" line="191"/>
-        <location filename="../src/link/LoginSession.cpp" line="114"/>
-        <location filename="../src/link/LoginSession.cpp" line="251"/>
-        <source>Ostrel</source>
-        <translation>Ostrel</translation>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="71"/>
+        <source>Wiadomość</source>
+        <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="161"/>
-        <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
-        <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
-        <source>Baza własna</source>
-        <translation>Своя база</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
-        <source>Baza centralna</source>
-        <translation>Общая база</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
-        <source>Konfiguracja CTI</source>
-        <translation>Настройка CTI</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="241"/>
-        <source>Powiadomienia</source>
-        <translation>Уведомления</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="244"/>
-        <source>Dźwięki</source>
-        <translation>Звуки</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="245"/>
-        <source>O programie</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="273"/>
-        <source>Połączony z serwerem CTI</source>
-        <translation>Подключено к CTI-серверу</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="277"/>
-        <source>Brak połączenia z serwerem CTI</source>
-        <translation>Нет соединения с CTI-сервером</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="281"/>
-        <source>Brak połączenia pomiędzy serwerem a centralą</source>
-        <translation>Нет связи между сервером и АТС</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="297"/>
-        <location filename="../src/link/CtiLink.cpp" line="35"/>
-        <location filename="../src/link/CtiLink.cpp" line="211"/>
-        <location filename="../src/link/CtiLink.cpp" line="238"/>
-        <location filename="../src/link/CtiLink.cpp" line="261"/>
-        <source>Połącz</source>
-        <translation>Подключить</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="302"/>
-        <source>Opcje</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="304"/>
-        <source>Pokaż lub ukryj ustawienia</source>
-        <translation>Показать или скрыть настройки</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="352"/>
-        <source>Zmień hasło</source>
-        <translation>Сменить пароль</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="355"/>
-        <source>Potwierdzaj zamknięcie programu</source>
-        <translation>Подтверждать закрытие программы</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="368"/>
-        <source>Uruchom ponownie</source>
-        <translation>Перезапустить</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="371"/>
-        <source>Polecany inst.</source>
-        <translation>Рекоменд. монтажник</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
-        <source>Pokazuj okno</source>
-        <translation>Показывать окно</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="378"/>
-        <source>Adres serwera CTI</source>
-        <translation>Адрес CTI-сервера</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
-        <source>Port TCP</source>
-        <translation>TCP-порт</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="380"/>
-        <source>Login</source>
-        <translation>Логин</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="381"/>
-        <source>Hasło</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="383"/>
-        <source>Moje telefony</source>
-        <translation>Мои телефоны</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="385"/>
-        <source>Język</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="412"/>
-        <source>Ostrel — klient CTI</source>
-        <translation>Ostrel — CTI-клиент</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="413"/>
-        <source>Wersja %1</source>
-        <translation>Версия %1</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="433"/>
-        <source>Ustaw status</source>
-        <translation>Установить статус</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="434"/>
-        <source>Książka telefoniczna</source>
-        <translation>Телефонная книга</translation>
-    </message>
-    <message>
-        <location filename="../src/app/TOkno.cpp" line="436"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="115"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="728"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="146"/>
+        <source>Grupa</source>
+        <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>TOkno</name>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="98"/>
+        <location filename="../src/app/TOkno.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="554"/>
+        <location filename="../src/app/TOkno.cpp" line="602"/>
+        <location filename="../src/app/TOkno.cpp" line="678"/>
+        <location filename="../src/app/TrayIcon.cpp" line="44"/>
+        <location filename="../src/app/TrayIcon.cpp" line="48"/>
+        <location filename="../src/link/CtiLink.cpp" line="199"/>
+        <location filename="../src/link/LoginSession.cpp" line="94"/>
+        <location filename="../src/link/LoginSession.cpp" line="194"/>
+        <location filename="../src/link/PasswordChange.cpp" line="22"/>
+        <location filename="../src/link/PasswordChange.cpp" line="70"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="116"/>
+        <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
+        <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="226"/>
+        <source>Baza własna</source>
+        <translation>Своя база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="227"/>
+        <source>Baza centralna</source>
+        <translation>Общая база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="228"/>
+        <source>Historia</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <source>Konfiguracja CTI</source>
+        <translation>Настройка CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <source>Powiadomienia</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <source>Dźwięki</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="232"/>
+        <source>O programie</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Połączony z serwerem CTI</source>
+        <translation type="vanished">Подключено к CTI-серверу</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation type="vanished">Нет соединения с CTI-сервером</translation>
+    </message>
+    <message>
+        <source>Brak połączenia pomiędzy serwerem a centralą</source>
+        <translation type="vanished">Нет связи между сервером и АТС</translation>
+    </message>
+    <message>
+        <location filename="../src/link/CtiLink.cpp" line="36"/>
+        <location filename="../src/link/CtiLink.cpp" line="220"/>
+        <location filename="../src/link/CtiLink.cpp" line="247"/>
+        <location filename="../src/link/CtiLink.cpp" line="270"/>
+        <source>Połącz</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <source>Opcje</source>
+        <translation type="vanished">Параметры</translation>
+    </message>
+    <message>
+        <source>Pokaż lub ukryj ustawienia</source>
+        <translation type="vanished">Показать или скрыть настройки</translation>
+    </message>
+    <message>
+        <source>Zmień hasło</source>
+        <translation type="vanished">Сменить пароль</translation>
+    </message>
+    <message>
+        <source>Potwierdzaj zamknięcie programu</source>
+        <translation type="vanished">Подтверждать закрытие программы</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation type="vanished">Перезапустить</translation>
+    </message>
+    <message>
+        <source>Polecany inst.</source>
+        <translation type="vanished">Рекоменд. монтажник</translation>
+    </message>
+    <message>
+        <source>Pokazuj okno</source>
+        <translation type="vanished">Показывать окно</translation>
+    </message>
+    <message>
+        <source>Adres serwera CTI</source>
+        <translation type="vanished">Адрес CTI-сервера</translation>
+    </message>
+    <message>
+        <source>Port TCP</source>
+        <translation type="vanished">TCP-порт</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="vanished">Логин</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation type="vanished">Пароль</translation>
+    </message>
+    <message>
+        <source>Moje telefony</source>
+        <translation type="vanished">Мои телефоны</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation type="vanished">Язык</translation>
+    </message>
+    <message>
+        <source>Ostrel — klient CTI</source>
+        <translation type="vanished">Ostrel — CTI-клиент</translation>
+    </message>
+    <message>
+        <source>Wersja %1</source>
+        <translation type="vanished">Версия %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="49"/>
+        <source>Ustaw status</source>
+        <translation>Установить статус</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="50"/>
+        <source>Książka telefoniczna</source>
+        <translation>Телефонная книга</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
         <source>Dopisz numer do bazy danych</source>
-        <translation>Добавить номер в базу</translation>
+        <translation type="vanished">Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="756"/>
         <source>Szukaj</source>
-        <translation>Поиск</translation>
+        <translation type="vanished">Поиск</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="774"/>
         <source>Dod&amp;aj</source>
-        <translation>&amp;Добавить</translation>
+        <translation type="vanished">&amp;Добавить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="775"/>
         <source>&amp;Edytuj</source>
-        <translation>&amp;Изменить</translation>
+        <translation type="vanished">&amp;Изменить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="776"/>
         <source>&amp;Usuń</source>
-        <translation>&amp;Удалить</translation>
+        <translation type="vanished">&amp;Удалить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="787"/>
         <source>Usuń wszystko</source>
-        <translation>Удалить всё</translation>
+        <translation type="vanished">Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="809"/>
         <source>Wybierz numer</source>
-        <translation>Набрать номер</translation>
+        <translation type="vanished">Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="811"/>
         <source>Praca: </source>
-        <translation>Рабочий: </translation>
+        <translation type="vanished">Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="812"/>
         <source>Dom: </source>
-        <translation>Домашний: </translation>
+        <translation type="vanished">Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="813"/>
         <source>Komórkowy: </source>
-        <translation>Мобильный: </translation>
+        <translation type="vanished">Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="815"/>
-        <location filename="../src/app/TOkno.cpp" line="825"/>
         <source>&lt;brak&gt;</source>
-        <translation>&lt;нет&gt;</translation>
+        <translation type="vanished">&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="823"/>
         <source>Zamów połączenie</source>
-        <translation>Заказать разговор</translation>
+        <translation type="vanished">Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="830"/>
         <source>Notatka</source>
-        <translation>Заметка</translation>
+        <translation type="vanished">Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="835"/>
         <source>Skopiuj do bazy własnej</source>
-        <translation>Копировать в свою базу</translation>
+        <translation type="vanished">Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="836"/>
         <source>Dopisz do bazy centralnej</source>
-        <translation>Добавить в общую базу</translation>
+        <translation type="vanished">Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="841"/>
         <source>Pokazywane pola bazy danych</source>
-        <translation>Показываемые поля</translation>
+        <translation type="vanished">Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="904"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
-        <translation>Сначала выберите контакт для изменения</translation>
+        <translation type="vanished">Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="922"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
-        <translation>Сначала выберите контакт для удаления</translation>
+        <translation type="vanished">Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="927"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
-        <translation>Выбрано записей: %1. Удалить?</translation>
+        <translation type="vanished">Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="934"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
-        <translation>При удалении контактов возникли ошибки</translation>
+        <translation type="vanished">При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Uwaga</source>
-        <translation>Внимание</translation>
+        <translation type="vanished">Внимание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="940"/>
         <source>Usunąć wszystkie rekordy?</source>
-        <translation>Удалить все записи?</translation>
+        <translation type="vanished">Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="957"/>
         <source>Kopiowanie kontaktów...</source>
-        <translation>Копирование контактов...</translation>
+        <translation type="vanished">Копирование контактов...</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1057"/>
         <source>Pokaż przy połączeniu przychodzącym</source>
-        <translation>Показывать при входящем звонке</translation>
+        <translation type="vanished">Показывать при входящем звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1059"/>
         <source>Schowaj po czasie także przy połączeniu nieodebranym</source>
-        <translation>Скрывать по времени и при пропущенном звонке</translation>
+        <translation type="vanished">Скрывать по времени и при пропущенном звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1067"/>
         <source>Czas wyświetlania (s)</source>
-        <translation>Время показа (с)</translation>
+        <translation type="vanished">Время показа (с)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1068"/>
         <source>Otwórz notatkę przy połączeniu</source>
-        <translation>Открыть заметку при звонке</translation>
+        <translation type="vanished">Открыть заметку при звонке</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1076"/>
         <source>Kopiuj wszystkie CLIPy do schowka</source>
-        <translation>Копировать все CLIP в буфер обмена</translation>
+        <translation type="vanished">Копировать все CLIP в буфер обмена</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1121"/>
         <source>Numer do wybrania</source>
-        <translation>Номер для набора</translation>
+        <translation type="vanished">Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1125"/>
         <source>Wybierz</source>
-        <translation>Набрать</translation>
+        <translation type="vanished">Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1130"/>
         <source>Klawiatura</source>
-        <translation>Клавиатура</translation>
+        <translation type="vanished">Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1163"/>
         <source>Redial</source>
-        <translation>Повтор</translation>
+        <translation type="vanished">Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1167"/>
         <source>Przełącz</source>
-        <translation>Перевести</translation>
+        <translation type="vanished">Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1168"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
-        <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
+        <translation type="vanished">Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1169"/>
         <source>Hold</source>
-        <translation>Удержание</translation>
+        <translation type="vanished">Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1170"/>
         <source>ON/OFF</source>
-        <translation>ВКЛ/ВЫКЛ</translation>
+        <translation type="vanished">ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1235"/>
         <source>Zadzwoń</source>
-        <translation>Позвонить</translation>
+        <translation type="vanished">Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1296"/>
         <source>NOTATKA</source>
-        <translation>ЗАМЕТКА</translation>
+        <translation type="vanished">ЗАМЕТКА</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1325"/>
         <source>Kliknij, aby ustawić opis</source>
-        <translation>Нажмите, чтобы задать описание</translation>
+        <translation type="vanished">Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1327"/>
         <source>(brak opisu)</source>
-        <translation>(нет описания)</translation>
+        <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1447"/>
-        <location filename="../src/link/LoginSession.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="554"/>
+        <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1473"/>
+        <location filename="../src/app/TOkno.cpp" line="580"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1473"/>
+        <location filename="../src/app/TOkno.cpp" line="580"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1498"/>
+        <location filename="../src/app/TOkno.cpp" line="602"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1509"/>
+        <location filename="../src/app/TOkno.cpp" line="614"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1509"/>
+        <location filename="../src/app/TOkno.cpp" line="614"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="1573"/>
+        <location filename="../src/app/TOkno.cpp" line="679"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="168"/>
+        <location filename="../src/link/CtiProtocol.cpp" line="187"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Ошибка отправки SMS: сервер не смог разобрать команду.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="107"/>
-        <location filename="../src/link/CtiLink.cpp" line="124"/>
-        <location filename="../src/link/CtiLink.cpp" line="347"/>
+        <location filename="../src/link/CtiLink.cpp" line="116"/>
+        <location filename="../src/link/CtiLink.cpp" line="133"/>
+        <location filename="../src/link/CtiLink.cpp" line="357"/>
         <source>Rozłączanie...</source>
         <translation>Отключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="144"/>
+        <location filename="../src/link/CtiLink.cpp" line="151"/>
         <source>Łączenie...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="191"/>
+        <location filename="../src/link/CtiLink.cpp" line="200"/>
         <source>Wypełnij pola Login oraz Hasło w zakładce &apos;Konfiguracja CTI&apos;</source>
         <translation>Заполните поля «Логин» и «Пароль» на вкладке «Настройка CTI»</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="207"/>
-        <location filename="../src/link/CtiLink.cpp" line="232"/>
+        <location filename="../src/link/CtiLink.cpp" line="216"/>
+        <location filename="../src/link/CtiLink.cpp" line="241"/>
         <source>Rozłączony</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="254"/>
+        <location filename="../src/link/CtiLink.cpp" line="263"/>
         <source>Logowanie i inicjalizacja...</source>
         <translation>Вход и инициализация...</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="260"/>
+        <location filename="../src/link/CtiLink.cpp" line="269"/>
         <source>Rozlaczony</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="266"/>
+        <location filename="../src/link/CtiLink.cpp" line="275"/>
         <source>Zalogowany</source>
         <translation>Вход выполнен</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="268"/>
+        <location filename="../src/link/CtiLink.cpp" line="277"/>
         <source>Rozłącz</source>
         <translation>Отключить</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="337"/>
-        <location filename="../src/link/CtiLink.cpp" line="419"/>
+        <location filename="../src/link/CtiLink.cpp" line="347"/>
+        <location filename="../src/link/CtiLink.cpp" line="429"/>
         <source>Niewłaściwa wersja klienta</source>
         <translation>Неверная версия клиента</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="338"/>
-        <location filename="../src/link/CtiLink.cpp" line="419"/>
+        <location filename="../src/link/CtiLink.cpp" line="348"/>
+        <location filename="../src/link/CtiLink.cpp" line="430"/>
         <source>Błąd logowania. Nieznany login.</source>
         <translation>Ошибка входа. Неизвестный логин.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="339"/>
-        <location filename="../src/link/CtiLink.cpp" line="420"/>
+        <location filename="../src/link/CtiLink.cpp" line="349"/>
+        <location filename="../src/link/CtiLink.cpp" line="431"/>
         <source>Błąd logowania. Błędne hasło.</source>
         <translation>Ошибка входа. Неверный пароль.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="340"/>
-        <location filename="../src/link/CtiLink.cpp" line="420"/>
+        <location filename="../src/link/CtiLink.cpp" line="350"/>
+        <location filename="../src/link/CtiLink.cpp" line="432"/>
         <source>Nieznany błąd.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="346"/>
+        <location filename="../src/link/CtiLink.cpp" line="356"/>
         <source>Błąd logowania</source>
         <translation>Ошибка входа</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425"/>
+        <location filename="../src/link/CtiLink.cpp" line="437"/>
         <source>Brak komunikacji UDP z serwerem.</source>
         <translation>Нет UDP-связи с сервером.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="425"/>
+        <location filename="../src/link/CtiLink.cpp" line="438"/>
         <source>Sprawdź ustawienia połączenia i firewall.</source>
         <translation>Проверьте настройки соединения и брандмауэр.</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiLink.cpp" line="430"/>
+        <location filename="../src/link/CtiLink.cpp" line="443"/>
         <source>Brak połączenia z serwerem bazy</source>
         <translation>Нет соединения с сервером базы данных</translation>
     </message>
@@ -1024,7 +1497,7 @@ Kod błędu: %1, %2.</source>
 Код ошибки: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="252"/>
+        <location filename="../src/link/LoginSession.cpp" line="195"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Не удалось обновить описание пользователя
@@ -1041,33 +1514,33 @@ Kod błędu: %1, %2.</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="268"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="274"/>
         <source>brak CLIP</source>
         <translation>нет CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="269"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
         <source>Oczekuje: </source>
         <translation>Ожидает: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="281"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Вызов на городской линии</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="326"/>
+        <location filename="../src/telephony/AnnouncementQueue.cpp" line="34"/>
         <source>UWAGA</source>
         <translation>ВНИМАНИЕ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="402"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="409"/>
         <source>Przekazał: </source>
         <translation>Переадресовал: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="474"/>
-        <location filename="../src/telephony/CallEvents.cpp" line="571"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="477"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="574"/>
         <source>oczekujące</source>
         <translation>ожидающий</translation>
     </message>
@@ -1087,9 +1560,45 @@ Kod błędu: %1, %2.</source>
         <translation>В КОМАНДИРОВКЕ</translation>
     </message>
     <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="101"/>
+        <source>Data</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="102"/>
+        <source>Godzina</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="103"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>ID</source>
         <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="104"/>
+        <source>Czas [s]</source>
+        <translation>Длительность [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="106"/>
+        <source>Wywołujący</source>
+        <translation>Вызывающий</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="107"/>
+        <source>Wywoływany</source>
+        <translation>Вызываемый</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="109"/>
+        <source>Nazwa wywołującego</source>
+        <translation>Имя вызывающего</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallListModel.cpp" line="110"/>
+        <source>Nazwa wywoływanego</source>
+        <translation>Имя вызываемого</translation>
     </message>
     <message>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
@@ -1162,9 +1671,45 @@ Kod błędu: %1, %2.</source>
         <translation>Дом. тел.</translation>
     </message>
     <message>
-        <location filename="../src/contacts/NumberNames.cpp" line="15"/>
+        <location filename="../src/contacts/NumberNames.cpp" line="17"/>
         <source>[nieznany]</source>
         <translation>[неизвестный]</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallHistory.cpp" line="49"/>
+        <source>Strona </source>
+        <translation>Страница </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/CallHistory.cpp" line="138"/>
+        <source>Operacja usunięcia wpisu zakończona niepowodzeniem</source>
+        <translation>Не удалось удалить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="38"/>
+        <source>Hasło w polu &apos;Stare hasło&apos; nie jest poprawne.
+Hasło nie zostało zmienione</source>
+        <translation>Пароль в поле «Старый пароль» неверен.
+Пароль не изменён</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="41"/>
+        <source>Wartości wpisane w pola &apos;Nowe hasło&apos; oraz &apos;Powtórz nowe hasło&apos; nie są identyczne.
+Hasło nie zostało zmienione</source>
+        <translation>Значения в полях «Новый пароль» и «Повторите новый пароль» не совпадают.
+Пароль не изменён</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="83"/>
+        <source>W bazie danych nie ma użytkownika o tym loginie i starym haśle (hasło mogło zostać zmienione przez administratora).</source>
+        <translation>В базе данных нет пользователя с таким логином и старым паролем (пароль мог быть изменён администратором).</translation>
+    </message>
+    <message>
+        <location filename="../src/link/PasswordChange.cpp" line="85"/>
+        <source>Hasło nie zostało zmienione w bazie danych.
+</source>
+        <translation>Пароль в базе данных не изменён.
+</translation>
     </message>
 </context>
 <context>
@@ -1183,13 +1728,13 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TWybieranieNumeru</name>
     <message>
-        <location filename="../src/telephony/DialProcess.cpp" line="15"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="16"/>
         <source>Proszę podnieść mikrotelefon </source>
         <translation>Пожалуйста, поднимите трубку </translation>
     </message>
     <message>
-        <location filename="../src/telephony/DialProcess.cpp" line="57"/>
-        <location filename="../src/telephony/DialProcess.cpp" line="68"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="58"/>
+        <location filename="../src/telephony/DialProcess.cpp" line="69"/>
         <source>Wybieram numer. Proszę czekać...</source>
         <translation>Набираю номер. Пожалуйста, подождите...</translation>
     </message>
@@ -1248,69 +1793,69 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TfrmInstalator</name>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="33"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="34"/>
         <source>Nowy:</source>
         <translation>Новый:</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="37"/>
         <source>Zapisz i zamknij</source>
         <translation>Сохранить и закрыть</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="36"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="37"/>
         <source>Zapisz</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="40"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="41"/>
         <source>Instalator polecony dla klienta</source>
         <translation>Монтажник, рекомендованный клиенту</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="55"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
         <source>Telefon klienta</source>
         <translation>Телефон клиента</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="56"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
         <source>Centrala</source>
         <translation>АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="57"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="58"/>
         <source>Instalator</source>
         <translation>Монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="59"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="60"/>
         <source>Komentarz</source>
         <translation>Комментарий</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="84"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="85"/>
         <source>Inna centrala</source>
         <translation>Другая АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
-        <location filename="../src/app/TfrmInstalator.cpp" line="131"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="109"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="113"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="130"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="110"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="109"/>
         <source>Wybierz instalatora z listy.</source>
         <translation>Выберите монтажника из списка.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="114"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="113"/>
         <source>Wpisz nazwę nowego instalatora.</source>
         <translation>Введите название нового монтажника.</translation>
     </message>
     <message>
-        <location filename="../src/app/TfrmInstalator.cpp" line="125"/>
+        <location filename="../src/app/TfrmInstalator.cpp" line="124"/>
         <source>Nowy: </source>
         <translation>Новый: </translation>
     </message>
@@ -1318,52 +1863,52 @@ Kod błędu: %1, %2.</source>
 <context>
     <name>TfrmPhoneBook</name>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="22"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="23"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="27"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="24"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="28"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="25"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="29"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="26"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
         <source>Szukaj</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Firma</source>
         <translation>Фирма</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Nazwisko</source>
         <translation>Фамилия</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Imię</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="30"/>
+        <location filename="../src/contacts/TfrmPhoneBook.cpp" line="34"/>
         <source>Telefon</source>
         <translation>Телефон</translation>
     </message>
