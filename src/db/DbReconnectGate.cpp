@@ -7,8 +7,10 @@ std::atomic<bool> DbReconnectGate::s_allowed{true};
 
 DbReconnectGate &DbReconnectGate::instance()
 {
-    static DbReconnectGate gate;
-    return gate;
+    // Never destroyed: a background read the program left running when it
+    // ended may still fail to attach during the end and report it here.
+    static DbReconnectGate *const gate = new DbReconnectGate;
+    return *gate;
 }
 
 DbReconnectGate::DbReconnectGate()
