@@ -32,6 +32,7 @@ private slots:
     void unreadableStoreIsClosed_data();
     void unreadableStoreIsClosed();
     void unreadableMachineDefaultsAreNotCopied();
+    void serializedValuesAreNotRead();
     void keyPathsMapToFiles_data();
     void keyPathsMapToFiles();
 
@@ -254,6 +255,44 @@ void tst_Registry::unreadableMachineDefaultsAreNotCopied()
     QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     QVERIFY(!RegistryToolbox::copyMachineDefaults());
     QFile::remove(file);
+}
+
+void tst_Registry::serializedValuesAreNotRead()
+{
+    // A value Qt would decode as a serialized object, its length made up (the
+    // fuzzer's find: gigabytes allocated, the program ended). The file is not
+    // read and stays as it is; the machine's copy of it is not copied.
+    const QByteArray hostile = QByteArrayLiteral("[General]\nSerwer=10.0.0.1\n"
+                                                 "a=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fQByteArray\\xff\\xff\\xff\\xf0)\n");
+    for (RegistryToolbox::Root root : {RegistryToolbox::Root::CurrentUser, RegistryToolbox::Root::LocalMachine}) {
+        const QString path = RegistryToolbox::filePath(RegistryToolbox::kClientKey, root);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(hostile), qint64(hostile.size()));
+    }
+    QVERIFY(!RegistryToolbox::copyMachineDefaults());
+    RegistryToolbox settings;
+    QVERIFY(!settings.isUsable());
+    QVERIFY(settings.errorText().contains(QStringLiteral("@Variant")));
+    QCOMPARE(settings.readString(QStringLiteral("Serwer"), QStringLiteral("d")), QStringLiteral("d"));
+    QVERIFY(!settings.writeString(QStringLiteral("Serwer"), QStringLiteral("x")));
+    QFile user(settings.fileName());
+    QVERIFY(user.open(QIODevice::ReadOnly));
+    QCOMPARE(user.readAll(), hostile);
+    user.close();
+
+    // A text that starts like one is written escaped, and reads back as the text.
+    QFile::remove(settings.fileName());
+    QFile::remove(RegistryToolbox::filePath(RegistryToolbox::kClientKey, RegistryToolbox::Root::LocalMachine));
+    {
+        RegistryToolbox writer;
+        QVERIFY(writer.writeString(QStringLiteral("OpisKlienta"), QStringLiteral("@Variant(x)")));
+        QVERIFY(writer.flush());
+    }
+    RegistryToolbox reader;
+    QVERIFY(reader.isUsable());
+    QCOMPARE(reader.rawValue(QStringLiteral("OpisKlienta")), QStringLiteral("@Variant(x)"));
 }
 
 void tst_Registry::keyPathsMapToFiles_data()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -66,7 +67,7 @@ RegistryToolbox::RegistryToolbox(const QString &keyPath, Root root, const QStrin
     m_group = joinGroup(groupOf(parts), subKey);
     // Reading a folder fails, but reading a FIFO or a device would block the
     // program: only a regular file (or none yet) is ever opened.
-    if (!isReadableFileOrAbsent(m_fileName)) {
+    if (!isReadableFileOrAbsent(m_fileName) || holdsSerializedValues(m_fileName)) {
         m_closed = true;
         return;
     }
@@ -77,6 +78,24 @@ bool RegistryToolbox::isReadableFileOrAbsent(const QString &path)
 {
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
+}
+
+bool RegistryToolbox::holdsSerializedValues(const QString &path)
+{
+    // Qt decodes a value starting "@Variant(" as a serialized object whose
+    // lengths come from the file, and a made-up length allocates gigabytes and
+    // ends the program. The program writes only texts and numbers (a text
+    // starting with "@" is written as "@@"), so such a value never comes from
+    // it: a file holding one is not read at all.
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    static const QByteArray kSerialized = QByteArrayLiteral("@Variant(");
+    for (qsizetype at = bytes.indexOf(kSerialized); at >= 0; at = bytes.indexOf(kSerialized, at + 1))
+        if (at == 0 || bytes[at - 1] != '@')
+            return true;
+    return false;
 }
 
 RegistryToolbox::RegistryToolbox(std::shared_ptr<QSettings> settings, QString fileName, QString keyPath, Root root,
@@ -293,6 +312,9 @@ QString RegistryToolbox::errorText() const
     const QFileInfo info(fileName());
     if (info.exists() && !info.isFile())
         return QStringLiteral("Plik ustawień %1 nie jest plikiem").arg(fileName());
+    if (m_closed && !m_settings && holdsSerializedValues(fileName()))
+        return QStringLiteral("Plik ustawień %1 zawiera wartość @Variant(…), której program nie odczytuje")
+            .arg(fileName());
     switch (m_settings ? m_settings->status() : QSettings::AccessError) {
     case QSettings::AccessError: return QStringLiteral("Brak dostępu do pliku ustawień %1").arg(fileName());
     case QSettings::FormatError: return QStringLiteral("Błędny format pliku ustawień %1").arg(fileName());
@@ -308,7 +330,7 @@ void RegistryToolbox::close()
 bool RegistryToolbox::copyMachineDefaults(const QString &keyPath)
 {
     const QString machinePath = filePath(keyPath, Root::LocalMachine);
-    if (!isReadableFileOrAbsent(machinePath))
+    if (!isReadableFileOrAbsent(machinePath) || holdsSerializedValues(machinePath))
         return false;
     QSettings machine(machinePath, QSettings::IniFormat);
     RegistryToolbox user(keyPath, Root::CurrentUser);

@@ -75,6 +75,8 @@ private:
     RegistryToolbox(std::shared_ptr<QSettings> settings, QString fileName, QString keyPath, Root root, QString group);
     // Whether a settings file may be opened: a regular file, or nothing there yet.
     static bool isReadableFileOrAbsent(const QString &path);
+    // A value stored as a serialized object, which the program never writes.
+    static bool holdsSerializedValues(const QString &path);
     QString fullName(const QString &name) const;
     bool store(const QString &name, const QVariant &value);
     // The file is written at the end of this turn of the event loop.
