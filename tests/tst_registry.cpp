@@ -262,8 +262,9 @@ void tst_Registry::serializedValuesAreNotRead()
     // A value Qt would decode as a serialized object, its length made up (the
     // fuzzer's find: gigabytes allocated, the program ended). The file is not
     // read and stays as it is; the machine's copy of it is not copied.
-    const QByteArray hostile = QByteArrayLiteral("[General]\nSerwer=10.0.0.1\n"
-                                                 "a=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fQByteArray\\xff\\xff\\xff\\xf0)\n");
+    const QByteArray hostile =
+        QByteArrayLiteral("[General]\nSerwer=10.0.0.1\n"
+                          "a=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fQByteArray\\xff\\xff\\xff\\xf0)\n");
     for (RegistryToolbox::Root root : {RegistryToolbox::Root::CurrentUser, RegistryToolbox::Root::LocalMachine}) {
         const QString path = RegistryToolbox::filePath(RegistryToolbox::kClientKey, root);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
