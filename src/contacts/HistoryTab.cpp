@@ -111,8 +111,8 @@ CallHistory::SubPage HistoryTab::activeSubPage() const
 
 void HistoryTab::reloadActive()
 {
+    // The label follows through pageChanged.
     m_history.reload(activeSubPage());
-    m_pageLabel->setText(m_history.pageText(activeSubPage()));
 }
 
 QString HistoryTab::numberAt(CallHistory::SubPage page, int row) const
