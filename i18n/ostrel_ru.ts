@@ -396,99 +396,245 @@ Skontaktuj się z administratorem serwera CTI.</source>
     </message>
 </context>
 <context>
+    <name>ForumPane</name>
+    <message>
+        <location filename="../src/notify/ForumPane.cpp" line="36"/>
+        <source>Wyślij</source>
+        <translation>Отправить</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTab</name>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="29"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
         <source>Poł. przychodzące</source>
         <translation>Входящие звонки</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="31"/>
         <source>Poł. wychodzące</source>
         <translation>Исходящие звонки</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="32"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="33"/>
         <source>Wiadomości CTI</source>
         <translation>Сообщения CTI</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="33"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="34"/>
         <source>Wiadomości SMS</source>
         <translation>SMS-сообщения</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="83"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="84"/>
         <source>Strona 1</source>
         <translation>Страница 1</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="85"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="86"/>
         <source>Poprzednie</source>
         <translation>Предыдущие</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="86"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="87"/>
         <source>Starsze zdarzenia</source>
         <translation>Более ранние события</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="87"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="88"/>
         <source>Następne</source>
         <translation>Следующие</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="88"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="89"/>
         <source>Nowsze zdarzenia</source>
         <translation>Более новые события</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="89"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="90"/>
         <source>Najnowsze</source>
         <translation>Последние</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="90"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="91"/>
         <source>Przewiń do najnowszych zdarzeń</source>
         <translation>Перейти к последним событиям</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="132"/>
-        <location filename="../src/contacts/HistoryTab.cpp" line="151"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="147"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="166"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="133"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="148"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
         <translation>У вас нет назначенного номера телефона.
 Обратитесь к администратору</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="160"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="175"/>
         <source>Dodaj do bazy własnej / Edytuj wpis</source>
         <translation>Добавить в свою базу / Изменить запись</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="161"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="176"/>
         <source>Dodaj do bazy centralnej / Edytuj wpis</source>
         <translation>Добавить в общую базу / Изменить запись</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="162"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="177"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="163"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="178"/>
         <source>Zamów połączenie z numerem</source>
         <translation>Заказать разговор с номером</translation>
     </message>
     <message>
-        <location filename="../src/contacts/HistoryTab.cpp" line="165"/>
+        <location filename="../src/contacts/HistoryTab.cpp" line="180"/>
         <source>Usuń połączenie z historii</source>
         <translation>Удалить звонок из истории</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindows</name>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="80"/>
+        <source>Wiadomość</source>
+        <translation type="unfinished">Сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="94"/>
+        <source>wszystkich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="96"/>
+        <source>identyfikator %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="132"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="270"/>
+        <source>Ostrel</source>
+        <translation type="unfinished">Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
+        <source>Nie możesz wysłać wiadomości do samego siebie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="119"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="191"/>
+        <source>Grupa: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="121"/>
+        <source>Do: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <source>Zaznacz najpierw użytkownika lub kilku użytkowników do których chcesz wysłać wiadomość tekstową</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="153"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="299"/>
+        <source>Do: %1 użytkowników</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="166"/>
+        <source>Do: wszystkich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="189"/>
+        <source>NOWA WIAD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="207"/>
+        <source>ODPOWIEDZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="210"/>
+        <source>Nadawca wiadomości nieznany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="211"/>
+        <source>Od: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
+        <source>Wysyłanie wiadomości do serwera nie jest możliwe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="250"/>
+        <source>Do: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="259"/>
+        <source>WYŚLIJ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
+        <source>Wysyłanie wiadomości...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageWindows.cpp" line="291"/>
+        <source>Do całej grupy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessagesPage</name>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="48"/>
+        <source>Nowa wiadomość</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="49"/>
+        <source>Wiadomość do użytkownika/ów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="50"/>
+        <source>Wiadomość do wszystkich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="80"/>
+        <source>Ostrel</source>
+        <translation type="unfinished">Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="95"/>
+        <source>Pokaż wiadomość</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessagesPage.cpp" line="97"/>
+        <source>Usuń zaznaczone wiadomości</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -935,6 +1081,24 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
     </message>
 </context>
 <context>
+    <name>TFormRecipients</name>
+    <message>
+        <location filename="../src/notify/TFormRecipients.cpp" line="13"/>
+        <source>Wiadomość do użytkownika/ów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormRecipients.cpp" line="15"/>
+        <source>Zaznacz użytkowników, do których chcesz wysłać wiadomość:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormRecipients.cpp" line="17"/>
+        <source>Szukaj</source>
+        <translation type="unfinished">Поиск</translation>
+    </message>
+</context>
+<context>
     <name>TFormTestCTICommands</name>
     <message>
         <location filename="../src/link/TFormTestCTICommands.cpp" line="16"/>
@@ -950,17 +1114,17 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TFormWiadomosc</name>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="71"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="97"/>
         <source>Wiadomość</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="115"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="141"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="146"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="205"/>
         <source>Grupa</source>
         <translation>Группа</translation>
     </message>
@@ -968,12 +1132,12 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="98"/>
-        <location filename="../src/app/TOkno.cpp" line="115"/>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
-        <location filename="../src/app/TOkno.cpp" line="554"/>
-        <location filename="../src/app/TOkno.cpp" line="602"/>
-        <location filename="../src/app/TOkno.cpp" line="678"/>
+        <location filename="../src/app/TOkno.cpp" line="102"/>
+        <location filename="../src/app/TOkno.cpp" line="119"/>
+        <location filename="../src/app/TOkno.cpp" line="314"/>
+        <location filename="../src/app/TOkno.cpp" line="572"/>
+        <location filename="../src/app/TOkno.cpp" line="620"/>
+        <location filename="../src/app/TOkno.cpp" line="696"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -981,46 +1145,54 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/LoginSession.cpp" line="194"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="145"/>
+        <location filename="../src/notify/UserMessages.cpp" line="148"/>
+        <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="116"/>
+        <location filename="../src/app/TOkno.cpp" line="120"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="226"/>
+        <location filename="../src/app/TOkno.cpp" line="230"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="227"/>
+        <location filename="../src/app/TOkno.cpp" line="231"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="228"/>
+        <location filename="../src/app/TOkno.cpp" line="232"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="229"/>
+        <location filename="../src/app/TOkno.cpp" line="233"/>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="234"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="235"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <location filename="../src/app/TOkno.cpp" line="236"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="232"/>
+        <location filename="../src/app/TOkno.cpp" line="237"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
@@ -1280,7 +1452,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="554"/>
+        <location filename="../src/app/TOkno.cpp" line="572"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1288,32 +1460,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="580"/>
+        <location filename="../src/app/TOkno.cpp" line="598"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="580"/>
+        <location filename="../src/app/TOkno.cpp" line="598"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="602"/>
+        <location filename="../src/app/TOkno.cpp" line="620"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="614"/>
+        <location filename="../src/app/TOkno.cpp" line="632"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="614"/>
+        <location filename="../src/app/TOkno.cpp" line="632"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="679"/>
+        <location filename="../src/app/TOkno.cpp" line="697"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -1561,17 +1733,20 @@ Kod błędu: %1, %2.</source>
     </message>
     <message>
         <location filename="../src/contacts/CallListModel.cpp" line="101"/>
+        <location filename="../src/notify/MessageListModel.cpp" line="125"/>
         <source>Data</source>
         <translation>Дата</translation>
     </message>
     <message>
         <location filename="../src/contacts/CallListModel.cpp" line="102"/>
+        <location filename="../src/notify/MessageListModel.cpp" line="125"/>
         <source>Godzina</source>
         <translation>Время</translation>
     </message>
     <message>
         <location filename="../src/contacts/CallListModel.cpp" line="103"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
+        <location filename="../src/notify/MessageListModel.cpp" line="126"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1710,6 +1885,74 @@ Hasło nie zostało zmienione</source>
 </source>
         <translation>Пароль в базе данных не изменён.
 </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="15"/>
+        <source>[ WSZYSCY ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="126"/>
+        <source>Nadawca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="127"/>
+        <source>Odbiorca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="127"/>
+        <source>Treść</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="128"/>
+        <source>ID nadawcy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="128"/>
+        <source>ID odbiorcy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="129"/>
+        <source>Usunięta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/MessageListModel.cpp" line="129"/>
+        <source>Globalna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredMessages.cpp" line="146"/>
+        <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="255"/>
+        <location filename="../src/notify/UserMessages.cpp" line="116"/>
+        <source>Serwer CTI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/UserMessages.cpp" line="90"/>
+        <source> (do wszystkich)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/UserMessages.cpp" line="149"/>
+        <source>Brak adresata wiadomości. Wiadomość nie może zostać wysłana.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/notify/UserMessages.cpp" line="209"/>
+        <source>Wysyłanej wiadomości nie udało się zachować w bazie danych.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

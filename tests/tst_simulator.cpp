@@ -96,13 +96,19 @@ private slots:
     void presenceOfOthers();
     void incomingExternalCall();
     void dialledInternalCall();
+    void messageIsRelayed_data();
     void messageIsRelayed();
+    void serverMessage_data();
+    void serverMessage();
     void malformedClientsDoNotHurt();
     void incomingCallReachesTheCallPanel();
     void dialledCallWaitsForTheHandset();
 
 private:
     std::unique_ptr<Client> connectClient(const QString &login, const QString &password = QStringLiteral("demo"));
+    // Announces a marker to every client once the simulator has taken `command`
+    // from a client: what any client gets before the marker was sent before it.
+    void markAfter(QSignalSpy &simulatorLog, const QString &command);
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -235,16 +241,97 @@ void tst_Simulator::dialledInternalCall()
     QTRY_VERIFY(jan->sawUdp("OT:101&"));
 }
 
+void tst_Simulator::markAfter(QSignalSpy &simulatorLog, const QString &command)
+{
+    const auto taken = [&] {
+        return std::any_of(simulatorLog.begin(), simulatorLog.end(),
+                           [&](const QList<QVariant> &line) { return line.value(0).toString().contains(command); });
+    };
+    QTRY_VERIFY(taken());
+    QVERIFY(m_simulator->execute({"announce", "koniec"}).isEmpty());
+}
+
+void tst_Simulator::messageIsRelayed_data()
+{
+    QTest::addColumn<QString>("recipient");
+    QTest::addColumn<bool>("toAnna");
+    QTest::addColumn<bool>("toPiotr");
+    QTest::newRow("one user") << QStringLiteral("2") << true << false;
+    QTest::newRow("all users, the sender left out") << QStringLiteral("987654321") << true << true;
+    // "0" is the server's own id as a sender, not a recipient.
+    QTest::newRow("0 reaches nobody") << QStringLiteral("0") << false << false;
+}
+
 void tst_Simulator::messageIsRelayed()
 {
+    QFETCH(QString, recipient);
+    QFETCH(bool, toAnna);
+    QFETCH(bool, toPiotr);
     auto jan = connectClient(QStringLiteral("jan"));
     auto anna = connectClient(QStringLiteral("anna"));
-    QTRY_COMPARE(jan->link->state(), LinkState::ZALOGOWANY);
-    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
-    const QByteArray text = Cp1250::encode(QStringLiteral("1&2&2026-12-13 10:00&Zadzwoń, proszę\r\nJan"));
+    auto piotr = connectClient(QStringLiteral("piotr"));
+    for (Client *client : {jan.get(), anna.get(), piotr.get()})
+        QTRY_COMPARE(client->link->state(), LinkState::ZALOGOWANY);
+    QSignalSpy simulatorLog(m_simulator.get(), &CtiSimulator::logLine);
+
+    const QByteArray text =
+        Cp1250::encode(QStringLiteral("1&") + recipient + QStringLiteral("&2026-12-13 10:00&Zadzwoń, proszę\r\nJan"));
     jan->link->protocol().sendCmd("!WI&" + text + '\xFF');
-    QTRY_VERIFY(anna->sawTcp("WI:" + text));
+    markAfter(simulatorLog, QStringLiteral("<- !WI&1&") + recipient);
+    for (Client *client : {jan.get(), anna.get(), piotr.get()})
+        QTRY_VERIFY(client->sawTcp("KO:koniec&"));
+    QCOMPARE(anna->sawTcp("WI:" + text), toAnna);
+    QCOMPARE(piotr->sawTcp("WI:" + text), toPiotr);
     QVERIFY(!std::any_of(jan->tcp.begin(), jan->tcp.end(), [](const QByteArray &l) { return l.startsWith("WI:"); }));
+}
+
+void tst_Simulator::serverMessage_data()
+{
+    QTest::addColumn<QString>("recipient");
+    QTest::addColumn<bool>("toJan");
+    QTest::addColumn<bool>("toAnna");
+    QTest::newRow("one user") << QStringLiteral("1") << true << false;
+    QTest::newRow("all users") << QStringLiteral("987654321") << true << true;
+    QTest::newRow("nobody logged in with the id") << QStringLiteral("5") << false << false;
+}
+
+void tst_Simulator::serverMessage()
+{
+    QFETCH(QString, recipient);
+    QFETCH(bool, toJan);
+    QFETCH(bool, toAnna);
+    // Jan's side is a bare socket, to see the command's bytes as they travel.
+    QTcpSocket jan;
+    jan.connectToHost(QHostAddress::LocalHost, m_simulator->port());
+    QVERIFY(jan.waitForConnected(2000));
+    jan.write("!KL&" + CtiLink::versionText().toLatin1() + "&jan&fe01ce2a7fbac8fafaed7c982a04e229\r\n");
+    QByteArray janBytes;
+    QTRY_VERIFY((janBytes += jan.readAll()).contains("!LP&"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    QTRY_COMPARE(anna->link->state(), LinkState::ZALOGOWANY);
+
+    const QString text = QStringLiteral("Przegląd centrali o 18:00 & więcej");
+    QVERIFY(m_simulator->execute(QStringList{"message", recipient} + text.split(u' ')).isEmpty());
+    QVERIFY(m_simulator->execute({"announce", "koniec"}).isEmpty());
+    QTRY_VERIFY((janBytes += jan.readAll()).contains("!KO&koniec&\r\n"));
+    QTRY_VERIFY(anna->sawTcp("KO:koniec&"));
+
+    // Sender 0, the recipient, the date and time, the text, and 0xFF with no line end.
+    const qsizetype at = janBytes.indexOf("!WI&");
+    QCOMPARE(at >= 0, toJan);
+    if (toJan) {
+        const QByteArray head = "!WI&0&" + recipient.toLatin1() + '&';
+        const QByteArray sent = janBytes.mid(at);
+        QVERIFY2(sent.startsWith(head), sent.constData());
+        const QString dateTime = QString::fromLatin1(sent.mid(head.size(), 19));
+        QVERIFY2(QDateTime::fromString(dateTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid(),
+                 qPrintable(dateTime));
+        QCOMPARE(sent.mid(head.size() + 19), '&' + Cp1250::encode(text) + "\xFF!KO&koniec&\r\n");
+    }
+    const auto annaGot = std::any_of(anna->tcp.begin(), anna->tcp.end(), [&](const QByteArray &line) {
+        return line.startsWith("WI:0&" + recipient.toLatin1() + '&') && line.endsWith('&' + Cp1250::encode(text));
+    });
+    QCOMPARE(annaGot, toAnna);
 }
 
 void tst_Simulator::malformedClientsDoNotHurt()

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # The demo: an installation database, the CTI server simulator playing a scenario,
 # and the client logged in as "jan" (password "demo"). Ctrl-C stops everything.
+#   demo.sh BUILD_DIR [--as LOGIN] [client arguments...]
+# With --as the client logs in as another demo user with settings of its own;
+# when the demo's simulator is already running (another terminal), only this
+# second client starts, and the two can write to each other.
 set -euo pipefail
-BUILD=${1:?usage: demo.sh BUILD_DIR}
+BUILD=${1:?usage: demo.sh BUILD_DIR [--as LOGIN]}
 shift || true
+LOGIN=jan
+if [ "${1:-}" = "--as" ]; then
+  LOGIN=${2:?usage: demo.sh BUILD_DIR --as LOGIN}
+  shift 2
+fi
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 DEMO_DIR=${OSTREL_DEMO_DIR:-$BUILD/demo}
@@ -27,20 +36,29 @@ if [ ! -f "$FB_ROOT/firebird.conf" ]; then
 fi
 export FIREBIRD="$FB_ROOT"
 
+# A simulator already answering: the demo runs in another terminal, and this
+# is a second client joining it.
+SIMULATOR_RUNNING=""
+if (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null; then
+  SIMULATOR_RUNNING=1
+fi
+
 # Made afresh when the schema or the demo data changed since.
-if [ ! -f "$DB" ] || [ "$ROOT/tools/db/schema.sql" -nt "$DB" ] || [ "$ROOT/tools/db/demo_data.sql" -nt "$DB" ]; then
+if [ -z "$SIMULATOR_RUNNING" ] && { [ ! -f "$DB" ] || [ "$ROOT/tools/db/schema.sql" -nt "$DB" ] || [ "$ROOT/tools/db/demo_data.sql" -nt "$DB" ]; }; then
   echo "demo: creating the installation database $DB"
   "$ROOT/tools/db/create-database.sh" "$DB" demo
 fi
 
-SETTINGS="$DEMO_DIR/settings/user/Quorix/CTI/Klient.ini"
+SETTINGS_DIR="$DEMO_DIR/settings"
+[ "$LOGIN" = jan ] || SETTINGS_DIR="$DEMO_DIR/settings-$LOGIN"
+SETTINGS="$SETTINGS_DIR/user/Quorix/CTI/Klient.ini"
 if [ ! -f "$SETTINGS" ]; then
   mkdir -p "$(dirname "$SETTINGS")"
   cat > "$SETTINGS" <<INI
 [General]
 Serwer=127.0.0.1
 port_tcp=$PORT
-LoginDB=jan
+LoginDB=$LOGIN
 PassDB=$("$BUILD/ostrel-ctisim" --encipher demo)
 WlacLogz=1
 WlaczLog=1
@@ -48,7 +66,7 @@ VendorDomain=localhost
 TrayMessagesChBox=1
 INI
 fi
-export OSTREL_SETTINGS_DIR="$DEMO_DIR/settings"
+export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
 
 # Without a sound server (a machine with no desktop session or no sound card) the
 # demo's sounds go to a PulseAudio server of its own with a null sink, instead of
@@ -71,12 +89,15 @@ fi
 # The simulator's control lines come through a named pipe, so that one can lift a
 # telephone from another terminal: echo "offhook 101" > build/demo/simulator.in
 CONTROL="$DEMO_DIR/simulator.in"
-rm -f "$CONTROL"
-mkfifo "$CONTROL"
-"$BUILD/ostrel-ctisim" --port "$PORT" --db "$DB" --scenario "$ROOT/tools/simulator/demo.scenario" \
-  > "$DEMO_DIR/logs/simulator.log" 2>&1 <> "$CONTROL" &
-SIM=$!
+SIM=""
 CLIENT=""
+if [ -z "$SIMULATOR_RUNNING" ]; then
+  rm -f "$CONTROL"
+  mkfifo "$CONTROL"
+  "$BUILD/ostrel-ctisim" --port "$PORT" --db "$DB" --scenario "$ROOT/tools/simulator/demo.scenario" \
+    > "$DEMO_DIR/logs/simulator.log" 2>&1 <> "$CONTROL" &
+  SIM=$!
+fi
 stop() {
   kill $SIM $CLIENT 2>/dev/null || true
   if [ -n "$PULSE_STARTED" ]; then
@@ -87,11 +108,20 @@ trap stop EXIT
 trap 'stop; exit 130' INT TERM
 sleep 0.5
 
-echo "demo: CTI server simulator on 127.0.0.1:$PORT (log: $DEMO_DIR/logs/simulator.log)"
-echo "demo: simulator control lines: echo \"offhook 101\" > $CONTROL"
-echo "demo: client logged in as jan / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
-cd "$DEMO_DIR/logs"
+if [ -n "$SIMULATOR_RUNNING" ]; then
+  echo "demo: joining the simulator already running on 127.0.0.1:$PORT"
+else
+  echo "demo: CTI server simulator on 127.0.0.1:$PORT (log: $DEMO_DIR/logs/simulator.log)"
+  echo "demo: simulator control lines: echo \"offhook 101\" > $CONTROL"
+  echo "demo: a second client in another terminal: ./run demo --as anna"
+fi
+echo "demo: client logged in as $LOGIN / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
+LOGS="$DEMO_DIR/logs"
+[ "$LOGIN" = jan ] || LOGS="$DEMO_DIR/logs-$LOGIN"
+mkdir -p "$LOGS"
+cd "$LOGS"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  [ "$LOGIN" = jan ] || OUT="$OUT-$LOGIN"
   mkdir -p "$OUT"
   echo "demo: no display here: the client runs headless and saves screenshots into $OUT"
   echo "demo: stop it with Ctrl-C"

@@ -34,6 +34,9 @@
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
 #include "notify/CallerIdentifier.h"
+#include "notify/ForumPane.h"
+#include "notify/MessagesPage.h"
+#include "notify/MessageWindows.h"
 #include "notify/NoteWindows.h"
 #include "notify/NotificationsPage.h"
 #include "notify/SoundPlayer.h"
@@ -86,6 +89,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     buildWindow();
     m_testCommands = new TFormTestCTICommands(link().protocol(), this);
     wireHistoryTab();
+    wireMessages();
     if (TFormDebug *debug = m_startUp.debugWindow) {
         debug->setCounters(&link().counters());
         connect(debug, &TFormDebug::testCommandsRequested, m_testCommands, [this] {
@@ -226,6 +230,7 @@ void TOkno::buildWindow()
     m_pages->addTab(m_ownTab, tr("Baza własna"));
     m_pages->addTab(m_centralTab, tr("Baza centralna"));
     m_pages->addTab(m_historyTab, tr("Historia"));
+    m_pages->addTab(new ForumPane(k.forum(), m_pages), tr("Forum"));
     m_pages->addTab(m_configPage, tr("Konfiguracja CTI"));
     m_pages->addTab(m_notificationsPage, tr("Powiadomienia"));
     m_pages->addTab(m_soundPage, tr("Dźwięki"));
@@ -260,6 +265,19 @@ void TOkno::wireHistoryTab()
         if (m_pages->currentWidget() == m_historyTab)
             m_historyTab->reloadActive();
     });
+}
+
+// Messages between users: the windows that show and write them, and the
+// "Wiadomości CTI" sub-page of the history.
+void TOkno::wireMessages()
+{
+    Klient &k = *m_klient;
+    auto *windows = new MessageWindows(k.messages(), k.storedMessages(), k.usersDirectory(), k.session(), k.settings(),
+                                       k.messageWindows(), this);
+    connect(this, &TOkno::closing, windows, &MessageWindows::closeAll);
+    auto *page = new MessagesPage(k.storedMessages(), *windows, k.messages(), k.usersDirectory());
+    m_historyTab->setSubPageWidget(CallHistory::Messages, page);
+    registerListView(page->list()->objectName(), page->list()->horizontalHeader());
 }
 
 void TOkno::buildTray()

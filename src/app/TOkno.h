@@ -167,6 +167,7 @@ public:
     // stored when the window is destroyed.
     void registerListView(const QString &name, QHeaderView *header);
     void wireHistoryTab();
+    void wireMessages();
 
     // A second start's command line, handed over by the single-instance server.
     void receiveArguments(const QStringList &arguments);

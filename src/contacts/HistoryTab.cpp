@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -107,6 +108,20 @@ CallHistory::SubPage HistoryTab::activeSubPage() const
 {
     const int index = m_subPages->currentIndex();
     return index >= 0 && index < CallHistory::SubPageCount ? CallHistory::SubPage(index) : CallHistory::Incoming;
+}
+
+void HistoryTab::setSubPageWidget(CallHistory::SubPage page, QWidget *widget)
+{
+    if (page != CallHistory::Messages && page != CallHistory::Sms)
+        return;
+    const QString title = m_subPages->tabText(page);
+    const QSignalBlocker quiet(m_subPages);
+    const int current = m_subPages->currentIndex();
+    QWidget *old = m_subPages->widget(page);
+    m_subPages->removeTab(page);
+    m_subPages->insertTab(page, widget, title);
+    m_subPages->setCurrentIndex(current);
+    delete old;
 }
 
 void HistoryTab::reloadActive()

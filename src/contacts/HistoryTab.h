@@ -29,6 +29,8 @@ public:
     QPushButton *newerButton() const { return m_newer; }
     QPushButton *newestButton() const { return m_newest; }
     CallHistory::SubPage activeSubPage() const;
+    // The messages and SMS sub-pages come from their own modules.
+    void setSubPageWidget(CallHistory::SubPage page, QWidget *widget);
 
     // The tab was chosen: the active sub-page's current page is read again.
     void reloadActive();

@@ -18,6 +18,9 @@
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
 #include "notify/CallerIdentifier.h"
+#include "notify/Forum.h"
+#include "notify/StoredMessages.h"
+#include "notify/UserMessages.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 
@@ -42,10 +45,15 @@ Klient::Klient(QObject *parent)
     , m_callControl(std::make_unique<CallControl>(*m_link, *m_calls, *m_ownPhones, *m_callMode))
     , m_identifier(std::make_unique<CallerIdentifier>(*m_contacts, *m_usersDirectory, *m_numberNames, m_calls->table()))
     , m_history(std::make_unique<CallHistory>(*m_link, *m_session, *m_numberNames, *m_ownPhones))
+    , m_userMessages(std::make_unique<UserMessages>(*m_link, *m_usersDirectory, *m_calls, *m_messageWindows))
+    , m_storedMessages(std::make_unique<StoredMessages>(*m_link, *m_session, *m_usersDirectory, *m_history))
+    , m_forum(std::make_unique<Forum>(*m_udp, *m_session))
 {
     wireLogin();
     wireCalls();
     wireIdentification();
+    wireForum();
+    wireMessages();
 }
 
 Klient::~Klient() = default;
@@ -131,8 +139,19 @@ void Klient::wireIdentification()
     });
 }
 
+void Klient::wireForum()
+{
+    connect(m_forum.get(), &Forum::soundRequested, this, &Klient::soundRequested);
+}
+
 void Klient::applyIdentificationSettings()
 {
     m_identifier->copyEveryClip = m_settings->get(Keys::CopyEveryClipToClipboard);
     m_identifier->openNoteOnCall = m_settings->get(Keys::WlNot);
+}
+
+void Klient::wireMessages()
+{
+    connect(m_userMessages.get(), &UserMessages::soundRequested, this, &Klient::soundRequested);
+    connect(m_session.get(), &LoginSession::messagesLoadDue, m_storedMessages.get(), &StoredMessages::loadNewAtLogin);
 }

@@ -18,6 +18,7 @@ class CallHistory;
 class CallMode;
 class CallerIdentifier;
 class ContactBases;
+class Forum;
 class CtiLink;
 class InfoTree;
 class LoginSession;
@@ -25,7 +26,9 @@ class NumberNames;
 class OwnPhonesModel;
 class RegistryToolbox;
 class Settings;
+class StoredMessages;
 class UdpChannel;
+class UserMessages;
 class UsersDirectory;
 
 // The client without its windows: every part that talks to the CTI server and
@@ -61,6 +64,11 @@ public:
     MessageWindowCount &messageWindows() { return *m_messageWindows; }
     // The call history's pages and counters.
     CallHistory &history() { return *m_history; }
+    // The users' chat over the UDP side channel.
+    Forum &forum() { return *m_forum; }
+    // Messages between users: receiving, sending, and the stored messages' list.
+    UserMessages &messages() { return *m_userMessages; }
+    StoredMessages &storedMessages() { return *m_storedMessages; }
 
     // The connection's settings put into force: server, port, login, password,
     // the vendor's domain.
@@ -78,6 +86,8 @@ private:
     void wireLogin();
     void wireCalls();
     void wireIdentification();
+    void wireForum();
+    void wireMessages();
     void applyIdentificationSettings();
 
     std::unique_ptr<RegistryToolbox> m_registry;
@@ -98,4 +108,7 @@ private:
     std::unique_ptr<CallerIdentifier> m_identifier;
     std::unique_ptr<MessageWindowCount> m_messageWindows = std::make_unique<MessageWindowCount>();
     std::unique_ptr<CallHistory> m_history;
+    std::unique_ptr<UserMessages> m_userMessages;
+    std::unique_ptr<StoredMessages> m_storedMessages;
+    std::unique_ptr<Forum> m_forum;
 };

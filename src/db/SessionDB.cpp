@@ -539,6 +539,23 @@ int SessionDB::FillCalls(std::vector<CallRecord> &calls)
     });
 }
 
+int SessionDB::FillMessages(std::vector<StoredMessage> &messages)
+{
+    return runRows([&](const XSQLDA &row) {
+        if (row.sqld < 8)
+            return;
+        StoredMessage &message = messages.emplace_back();
+        message.date = cell(row, 0);
+        message.time = cell(row, 1);
+        message.id = cell(row, 2);
+        message.body = cell(row, 3);
+        message.senderId = cell(row, 4);
+        message.recipientId = cell(row, 5);
+        message.deletedBy = cell(row, 6);
+        message.global = cell(row, 7);
+    });
+}
+
 int SessionDB::FillIds(std::vector<quint32> &ids)
 {
     return runRows([&](const XSQLDA &row) {

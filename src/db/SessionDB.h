@@ -6,6 +6,7 @@
 #include "S_CONTACT.h"
 #include "S_USER.h"
 #include "SMSMSG.h"
+#include "StoredMessage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,6 +78,8 @@ public:
     int FillSms(std::vector<SMSMSG> &sms);
     // Rows of date, time, id, talk time and number.
     int FillCalls(std::vector<CallRecord> &calls);
+    // Rows of date, time, id, body, sender, recipient, deleted-by and the global flag.
+    int FillMessages(std::vector<StoredMessage> &messages);
     // The first column of every row as an unsigned id (rows without one are skipped).
     int FillIds(std::vector<quint32> &ids);
     int FillIdNameMap(std::map<int, QString> &map);

@@ -7,12 +7,14 @@
 #include "widgets/Pictures.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -32,7 +34,30 @@ void paint(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+// While an arrow is held the text moves one line this often.
+constexpr int kScrollRepeatMs = 100;
+
 } // namespace
+
+QString TFormWiadomosc::linkedHtml(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral(R"((?:https?://|www\.)[^\s<>"]+[^\s<>".,;:!?)\]'])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString escaped = text.toHtmlEscaped();
+    QString html;
+    qsizetype done = 0;
+    for (auto it = address.globalMatch(escaped); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString shown = match.captured();
+        const QString target =
+            shown.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QStringLiteral("http://") + shown : shown;
+        html += escaped.mid(done, match.capturedStart() - done);
+        html += QStringLiteral("<a href=\"%1\">%2</a>").arg(target, shown);
+        done = match.capturedEnd();
+    }
+    html += escaped.mid(done);
+    return QStringLiteral("<div style=\"white-space: pre-wrap\">") + html + QStringLiteral("</div>");
+}
 
 TFormWiadomosc::Scheme TFormWiadomosc::scheme(int index)
 {
@@ -132,7 +157,40 @@ QWidget *TFormWiadomosc::buildText()
     for (QWidget *text : {static_cast<QWidget *>(m_view), static_cast<QWidget *>(m_edit)})
         text->installEventFilter(this);
     connect(m_edit, &QPlainTextEdit::textChanged, this, &TFormWiadomosc::keepWithinLimit);
-    return m_text;
+
+    auto *area = new QWidget(this);
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    row->addWidget(m_text, 1);
+    auto *arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    m_scrollUp = scrollArrow(Qt::UpArrow, -1);
+    m_scrollDown = scrollArrow(Qt::DownArrow, 1);
+    arrows->addWidget(m_scrollUp);
+    arrows->addStretch(1);
+    arrows->addWidget(m_scrollDown);
+    row->addLayout(arrows);
+    return area;
+}
+
+QToolButton *TFormWiadomosc::scrollArrow(Qt::ArrowType arrow, int lines)
+{
+    auto *button = new QToolButton(this);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(kScrollRepeatMs);
+    button->setAutoRepeatInterval(kScrollRepeatMs);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [this, lines] { scrollLines(lines); });
+    return button;
+}
+
+void TFormWiadomosc::scrollLines(int lines)
+{
+    QScrollBar *bar = m_composing ? m_edit->verticalScrollBar() : m_view->verticalScrollBar();
+    bar->setValue(bar->value() + lines * bar->singleStep());
 }
 
 QWidget *TFormWiadomosc::buildBottomRow()
@@ -152,8 +210,9 @@ QWidget *TFormWiadomosc::buildBottomRow()
     m_action->setFlat(true);
     row->addWidget(m_action);
     connect(m_action, &QPushButton::clicked, this, &TFormWiadomosc::triggerAction);
-    // Only a message is written to a group.
+    // Only a message is written to a group; a reminder is not answered.
     m_groupButton->setVisible(m_kind == Kind::Message);
+    m_action->setVisible(m_kind != Kind::Reminder);
     return bottom;
 }
 
@@ -177,11 +236,23 @@ void TFormWiadomosc::setContact(const QString &contactId, int noteMode)
 // clang-format off
 // One-line setters of the window's texts: a table reads better.
 void TFormWiadomosc::setTitle(const QString &text) { m_title->setText(text); }
-void TFormWiadomosc::setWho(const QString &text) { m_who->setText(text); }
 void TFormWiadomosc::setDate(const QString &text) { m_date->setText(text); }
 void TFormWiadomosc::setGroup(const QString &text) { m_groupLabel->setText(text); }
 void TFormWiadomosc::setActionText(const QString &text) { m_action->setText(text); }
 // clang-format on
+
+// Nothing is written to the server: a message whose "Kto" names it cannot be answered.
+void TFormWiadomosc::setWho(const QString &text)
+{
+    m_who->setText(text);
+    if (m_kind == Kind::Message)
+        m_action->setEnabled(!text.contains(serverName()));
+}
+
+QString TFormWiadomosc::serverName()
+{
+    return QCoreApplication::translate("TOkno", "Serwer CTI");
+}
 
 void TFormWiadomosc::setActionEnabled(bool enabled)
 {
@@ -202,7 +273,7 @@ void TFormWiadomosc::setText(const QString &text)
     if (m_composing)
         m_edit->setPlainText(text.left(m_maxLength));
     else
-        m_view->setPlainText(text);
+        m_view->setHtml(linkedHtml(text));
 }
 
 QString TFormWiadomosc::text() const

@@ -47,6 +47,10 @@ public:
     static Scheme scheme(int index);
     // The longest text the edit takes for the kind.
     static int maxLength(Kind kind);
+    // A text as the reading view shows it: web addresses become links, the rest stays as typed.
+    static QString linkedHtml(const QString &text);
+    // The name a message from the CTI server itself shows.
+    static QString serverName();
 
     TFormWiadomosc(Kind kind, MessageWindowCount &count, Settings &settings, QWidget *parent = nullptr);
 
@@ -106,6 +110,8 @@ private:
     QWidget *buildTitleBar();
     QWidget *buildText();
     QWidget *buildBottomRow();
+    QToolButton *scrollArrow(Qt::ArrowType arrow, int lines);
+    void scrollLines(int lines);
     void applyScheme();
     bool handleKey(const QKeyEvent &event);
     void triggerAction();
@@ -134,6 +140,8 @@ private:
     QLabel *m_who = nullptr;
     QStackedWidget *m_text = nullptr;
     QTextBrowser *m_view = nullptr;
+    QToolButton *m_scrollUp = nullptr;
+    QToolButton *m_scrollDown = nullptr;
     QPlainTextEdit *m_edit = nullptr;
     QLabel *m_groupLabel = nullptr;
     QPushButton *m_groupButton = nullptr;

@@ -1,5 +1,6 @@
 // The TCP receive loop, CtiProtocol::processBlock, with every handler the core
-// installs behind it: the call events (DW DM RW KO ZJ ST) and, for LP, the login
+// installs behind it: the call events (DW DM RW KO ZJ ST), the messages between
+// users (WI, with the windows' limit reached for some inputs) and, for LP, the login
 // reply's parser alone (LoginSession would open the database the reply names).
 // One input is one received block of a logged-in link; the replies go to a
 // transport that records them. A quarter of the inputs run with the diagnostic
@@ -15,6 +16,8 @@
 #include "link/CtiTransport.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
+#include "notify/MessageWindowCount.h"
+#include "notify/UserMessages.h"
 #include "telephony/CallEvents.h"
 #include "telephony/PhoneStateTable.h"
 
@@ -143,6 +146,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      });
     QObject::connect(&calls, &CallEvents::conversationStarted,
                      [](const QString &number) { FUZZ_CHECK(number.size() < 7 && noSeparators(number)); });
+    MessageWindowCount windows;
+    // Inputs with an odd first byte find the limit of open windows reached.
+    if (size > 0 && (data[0] & 1) != 0)
+        for (int i = 0; i <= MessageWindowCount::kLimit; ++i)
+            windows.shown();
+    UserMessages messages(link, directory, calls, windows);
+    QObject::connect(&messages, &UserMessages::messageArrived, [&windows](const UserMessages::Incoming &message) {
+        FUZZ_CHECK(!windows.isFull());
+        FUZZ_CHECK(message.senderId.size() <= UserMessages::kIdLimit &&
+                   message.recipientId.size() <= UserMessages::kIdLimit &&
+                   message.text.size() <= UserMessages::kTextLimit);
+        FUZZ_CHECK(!message.senderId.contains(u'&') && !message.recipientId.contains(u'&') &&
+                   !message.date.contains(u'&'));
+        // The text ends at the first end-of-message byte.
+        FUZZ_CHECK(!message.text.contains(QChar(0x02D9)));
+    });
 
     CtiProtocol &protocol = link.protocol();
     protocol.setHandler(CommandCode::LP, [](CtiCommand &command) {

@@ -1,11 +1,12 @@
 // The UDP side channel, UdpChannel::handleDatagram, with the call events' UDP
-// handlers (UP UR LC OI PT OT DZ SR ZJ CO). The channel takes datagrams only
-// while the link's TCP socket is really connected and only from the server, so
-// the link connects once to a listener on 127.0.0.1 and stays connected for the
-// whole run; each input is one datagram from the server. The input's length
-// also picks, for one input in eight each, a sender that is not the server and a
-// link still logging in: both must reach no handler. A quarter of the inputs
-// run with the diagnostic log and its datagram lines on (in memory).
+// handlers (UP UR LC OI PT OT DZ SR ZJ CO) and the forum's (FO). The channel
+// takes datagrams only while the link's TCP socket is really connected and only
+// from the server, so the link connects once to a listener on 127.0.0.1 and
+// stays connected for the whole run; each input is one datagram from the server.
+// The input's length also picks, for one input in eight each, a sender that is
+// not the server and a link still logging in: both must reach no handler. A
+// quarter of the inputs run with the diagnostic log and its datagram lines on
+// (in memory).
 
 #include "FuzzSupport.h"
 
@@ -13,8 +14,10 @@
 #include "db/S_USER.h"
 #include "foundation/InfoTree.h"
 #include "link/CtiLink.h"
+#include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
+#include "notify/Forum.h"
 #include "telephony/CallEvents.h"
 #include "telephony/PhoneStateTable.h"
 
@@ -146,6 +149,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QObject::connect(&calls, &CallEvents::lineStateChanged, [](const QString &line, const QString &state) {
             FUZZ_CHECK(line.size() <= 4 && state.size() <= 3 && !line.contains(u'&') && !state.contains(u'\r'));
         });
+        LoginSession session(link, fuzz::clientSettings(), c.tree, udp, phones);
+        Forum forum(udp, session);
+        int forumLines = 0;
+        QObject::connect(&forum, &Forum::lineReceived,
+                         [&forumLines](const QString &, const QString &name, const QString &text) {
+                             ++forumLines;
+                             FUZZ_CHECK(text.size() <= Forum::kReceivedLimit && !text.contains(u'\r'));
+                             FUZZ_CHECK(!name.contains(u'&') && !name.contains(QChar()) && !text.contains(QChar()));
+                         });
         int changed = 0;
         int cleared = 0;
         QObject::connect(&udp, &UdpChannel::sharedContactsChanged, [&changed] { ++changed; });
@@ -157,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // emptying the shared list only from the address in the Serwer setting.
         FUZZ_CHECK(changed == (startsWithAny(datagram, {"!DB_ADD&", "!DB_UPD&", "!DB_DEL&"}) ? 1 : 0));
         FUZZ_CHECK(cleared == (datagram.startsWith("!DB_DLA&") ? 1 : 0));
+        FUZZ_CHECK(forumLines <= (datagram.startsWith("!FO&") ? 1 : 0));
 
         const PhoneStateTable &table = calls.table();
         for (int row = 0; row < PhoneStateTable::kRows; ++row)
@@ -174,10 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (log.on())
         FUZZ_CHECK(fuzz::logLinesWellFormed());
 
-    // The call events installed TCP handlers on the long-lived link: remove them
-    // with the object they point to.
-    for (CommandCode code :
-         {CommandCode::DW, CommandCode::DM, CommandCode::RW, CommandCode::KO, CommandCode::ZJ, CommandCode::ST})
+    // The call events and the session installed TCP handlers on the long-lived
+    // link: remove them with the objects they point to.
+    for (CommandCode code : {CommandCode::DW, CommandCode::DM, CommandCode::RW, CommandCode::KO, CommandCode::ZJ,
+                             CommandCode::ST, CommandCode::LP, CommandCode::RL})
         link.protocol().setHandler(code, nullptr);
     return 0;
 }

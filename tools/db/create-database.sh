@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Creates an installation database from schema.sql and fills it.
-#   create-database.sh DATABASE [demo|large|history|empty]
+#   create-database.sh DATABASE [demo|large|history|messages|empty]
 # DATABASE is a file path (embedded engine) or host/port:path (a Firebird
 # server; ISC_USER and ISC_PASSWORD give the account). An existing file is replaced.
 set -euo pipefail
-DB=${1:?usage: create-database.sh DATABASE [demo|large|history|empty]}
+DB=${1:?usage: create-database.sh DATABASE [demo|large|history|messages|empty]}
 DATA=${2:-demo}
 HERE=$(cd "$(dirname "$0")" && pwd)
 ISQL=$(command -v isql-fb || command -v isql || true)
@@ -25,6 +25,7 @@ trap 'rm -f "$script"' EXIT
     demo) echo "INPUT '$HERE/demo_data.sql';" ;;
     large) echo "INPUT '$HERE/large_data.sql';" ;;
     history) echo "INPUT '$HERE/history_data.sql';" ;;
+    messages) echo "INPUT '$HERE/messages_data.sql';" ;;
     empty) ;;
     *) echo "create-database: unknown data set $DATA" >&2; exit 2 ;;
   esac

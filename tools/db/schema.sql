@@ -65,7 +65,7 @@ CREATE TABLE Msg (
   idUserB   INTEGER NOT NULL,
   datesent  DATE NOT NULL,
   timesent  TIME NOT NULL,
-  body      VARCHAR(255) NOT NULL,
+  body      VARCHAR(1000) NOT NULL,
   "GLOBAL"  INTEGER DEFAULT 0,
   Deleted   INTEGER
 );
@@ -169,9 +169,13 @@ CREATE VIEW UserAndGroup (nUserID, sGroupName, sUserName, sUserLastName, sStatus
   SELECT u.nUserID, g.sGroupName, u.sUserName, u.sUserLastName, u.sStatus
   FROM CtiUsers u LEFT JOIN UserGroups g ON g.nGroupID = u.nGroupID;
 
-/* A message to all users is kept with recipient 0 and shows no recipient. */
+/* The sender's own row of a message to all users is kept with recipient
+   987654321 (0 in older rows) and shows no recipient. */
 CREATE VIEW view_msg (IDMESSAGE, USERIDA, USERIDB, DATESENT, TIMESENT, BODY, "GLOBAL", DELETED) AS
-  SELECT idMessage, idUserA, NULLIF(idUserB, 0), datesent, timesent, body, "GLOBAL", Deleted FROM Msg;
+  SELECT idMessage, idUserA, NULLIF(NULLIF(idUserB, 0), 987654321), datesent, timesent, body, "GLOBAL", Deleted
+  FROM Msg;
+CREATE INDEX Msg_Recipient ON Msg (idUserB);
+CREATE INDEX Msg_Sender ON Msg (idUserA);
 
 CREATE VIEW HistoryIn (NID, SDATE, STIME, nLength, SNUMBER, SUSERPHONE, NUSERID) AS
   SELECT nID, sDate, sTime, nLength, sNumber, sUserPhone, nUserID FROM TalksIncoming;

@@ -30,6 +30,9 @@ QString fieldText(const QList<QByteArray> &fields, int index)
 // Presence: odd is online; (state / 2) % 4 picks none, absent, present, out on business.
 constexpr int kOnlinePresent = 5;
 
+// A message's recipient that means every user; "0" is the server itself as a sender.
+const QString kAllUsers = QStringLiteral("987654321");
+
 } // namespace
 
 CtiSimulator::CtiSimulator(const SimulatorConfig &config, QObject *parent)
@@ -132,11 +135,10 @@ void CtiSimulator::onCommand(SimSession *session, const QByteArray &code, const 
     } else if (code == "OP") {
         broadcastUdp("!OI&" + fields.value(0) + '&' + fields.value(1) + "&\r\n");
     } else if (code == "WI") {
-        // To the recipient's clients, or to everybody for recipient 0.
+        // To the recipient's clients, or to every other client for all users.
         const QString recipient = fieldText(fields, 1);
         for (SimSession *other : m_sessions)
-            if (other != session && other->loggedIn() &&
-                (recipient == QLatin1String("0") || other->userId == recipient))
+            if (other != session && other->loggedIn() && (recipient == kAllUsers || other->userId == recipient))
                 other->send(raw);
     } else if (code.startsWith("DB")) {
         broadcastUdp(raw.endsWith('\n') ? raw : raw + '\n', session);
@@ -274,13 +276,28 @@ void CtiSimulator::writeHistory(bool incoming, const QString &number, const QStr
         log(QStringLiteral("zapis historii nieudany: %1").arg(status));
 }
 
+void CtiSimulator::sendServerMessage(const QString &recipient, const QString &text)
+{
+    QByteArray body = wire(text);
+    body.replace('\xFF', '\''); // the byte (˙) would end the command early; the clients send it as '
+    const QByteArray bytes = "!WI&0&" + wire(recipient) + '&' +
+                             wire(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + '&' +
+                             body + '\xFF';
+    for (SimSession *session : m_sessions) {
+        if (session->loggedIn() && (recipient == kAllUsers || session->userId == recipient)) {
+            log(QStringLiteral("sesja %1: -> %2").arg(session->index()).arg(Cp1250::decode(bytes.chopped(1))));
+            session->send(bytes);
+        }
+    }
+}
+
 QString CtiSimulator::help()
 {
     return QStringLiteral(
         "ring-external LINE FROM TO [REFERRER] | ring-internal FROM TO [REFERRER] | answer NUMBER | hangup NUMBER |\n"
         "miss NUMBER | offhook NUMBER | onhook NUMBER | dial OWN NUMBER | presence USERID STATE |\n"
         "description USERID TEXT... | link-lost | link-restored | line LINE STATE | announce TEXT... |\n"
-        "exchange-type N | sessions");
+        "exchange-type N | message USERID|987654321 TEXT... | sessions");
 }
 
 QString CtiSimulator::execute(const QStringList &words)
@@ -312,6 +329,8 @@ QString CtiSimulator::execute(const QStringList &words)
         broadcastUdp("!UP&" + wire(arg(1)) + "&127.0.0.1&" + wire(arg(2)) + "\r\n");
     else if (command == QLatin1String("description") && need(1))
         broadcastUdp("!OI&" + wire(arg(1)) + '&' + wire(rest(2)) + "&\r\n");
+    else if (command == QLatin1String("message") && need(2))
+        sendServerMessage(arg(1), rest(2));
     else if (command == QLatin1String("link-lost"))
         m_exchange->setLinkLost(true);
     else if (command == QLatin1String("link-restored"))

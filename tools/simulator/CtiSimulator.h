@@ -40,6 +40,9 @@ public:
     void sendToOwnerOf(const QString &number, const QByteArray &bytes);
     void broadcastUdp(const QByteArray &bytes, SimSession *except = nullptr);
     void sendUdp(SimSession *session, const QByteArray &bytes);
+    // A message from the server itself (sender "0") over TCP to the recipient's
+    // clients, or to every client for 987654321.
+    void sendServerMessage(const QString &recipient, const QString &text);
     void writeHistory(bool incoming, const QString &number, const QString &line, const QString &userPhone,
                       int lengthSeconds);
     int sessionCount() const { return int(m_sessions.size()); }
