@@ -4,6 +4,7 @@
 // file; and a WI command from the bytes on a loopback socket to the text set in
 // its message window, through the whole client (painting excluded).
 
+#include "consoles/UsersDirectory.h"
 #include "core/Klient.h"
 #include "db/DbReconnectGate.h"
 #include "db/MessagesDB.h"
@@ -48,9 +49,10 @@ bool prepare()
 }
 
 const char *const kPageStatement =
-    "SELECT FIRST 15 SKIP %1 DATESENT, TIMESENT, IDMESSAGE, BODY, USERIDA, USERIDB, DELETED, \"GLOBAL\" "
-    "FROM view_msg WHERE ((USERIDA = '1' AND \"GLOBAL\" <> 1) OR USERIDB = '1' OR (USERIDA = '1' AND "
-    "\"GLOBAL\" = 1 AND USERIDB IS NULL)) AND ((DELETED IS NULL) OR (DELETED <> '1')) ORDER BY IDMESSAGE DESC;\n";
+    "SELECT FIRST 15 SKIP %1 datesent, timesent, idMessage, body, idUserA, NULLIF(NULLIF(idUserB, 0), 987654321), "
+    "Deleted, \"GLOBAL\" FROM Msg WHERE ((idUserA = '1' AND \"GLOBAL\" <> 1) OR idUserB = '1' OR (idUserA = '1' AND "
+    "\"GLOBAL\" = 1 AND idUserB IN (0, 987654321))) AND ((Deleted IS NULL) OR (Deleted <> '1')) "
+    "ORDER BY idMessage DESC;\n";
 
 // isql-fb running the page's statement: the whole run, and the statement's own
 // time as isql reports it.
@@ -130,6 +132,14 @@ struct Receiver
         link.setServerAddress(QStringLiteral("127.0.0.1"));
         link.setServerPort(server.serverPort());
         link.setCredentials(QStringLiteral("bench"), QStringLiteral("bench"));
+        // The users were read after the login, as in the running client.
+        std::vector<S_USER> users(200);
+        for (size_t i = 0; i < users.size(); ++i) {
+            users[i].userId = QString::number(i + 1);
+            users[i].userName = QStringLiteral("Użytkownik");
+            users[i].userLastName = QString::number(i + 1);
+        }
+        klient.usersDirectory().take(std::move(users), {});
         windows = std::make_unique<MessageWindows>(klient.messages(), klient.storedMessages(), klient.usersDirectory(),
                                                    klient.session(), klient.settings(), klient.messageWindows());
         QObject::connect(&klient.messages(), &UserMessages::messageArrived, &klient.messages(),

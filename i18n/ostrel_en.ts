@@ -504,17 +504,17 @@ Contact administrator</translation>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="80"/>
         <source>Wiadomość</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="94"/>
         <source>wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>all</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="96"/>
         <source>identyfikator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="110"/>
@@ -523,85 +523,85 @@ Contact administrator</translation>
         <location filename="../src/notify/MessageWindows.cpp" line="245"/>
         <location filename="../src/notify/MessageWindows.cpp" line="270"/>
         <source>Ostrel</source>
-        <translation type="unfinished">Ostrel</translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="110"/>
         <location filename="../src/notify/MessageWindows.cpp" line="181"/>
         <source>Nie możesz wysłać wiadomości do samego siebie</source>
-        <translation type="unfinished"></translation>
+        <translation>You can&apos;t send messages to yourself</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="119"/>
         <location filename="../src/notify/MessageWindows.cpp" line="191"/>
         <source>Grupa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Group: </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="121"/>
         <source>Do: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To: %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="133"/>
         <source>Zaznacz najpierw użytkownika lub kilku użytkowników do których chcesz wysłać wiadomość tekstową</source>
-        <translation type="unfinished"></translation>
+        <translation>First select the user or users you want to send a text message to</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="153"/>
         <location filename="../src/notify/MessageWindows.cpp" line="299"/>
         <source>Do: %1 użytkowników</source>
-        <translation type="unfinished"></translation>
+        <translation>To: %1 users</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="166"/>
         <source>Do: wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>To: all</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="189"/>
         <source>NOWA WIAD.</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW MESS.</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="207"/>
         <source>ODPOWIEDZ</source>
-        <translation type="unfinished"></translation>
+        <translation>REPLY</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="210"/>
         <source>Nadawca wiadomości nieznany</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender unknown</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="211"/>
         <source>Od: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>From: %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="245"/>
         <source>Wysyłanie wiadomości do serwera nie jest możliwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Can&apos;t send message to server</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="250"/>
         <source>Do: </source>
-        <translation type="unfinished"></translation>
+        <translation>To: </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="259"/>
         <source>WYŚLIJ </source>
-        <translation type="unfinished"></translation>
+        <translation>SEND </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="269"/>
         <source>Wysyłanie wiadomości...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending message...</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="291"/>
         <source>Do całej grupy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To the whole group: %1</translation>
     </message>
 </context>
 <context>
@@ -609,32 +609,32 @@ Contact administrator</translation>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="48"/>
         <source>Nowa wiadomość</source>
-        <translation type="unfinished"></translation>
+        <translation>New message</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="49"/>
         <source>Wiadomość do użytkownika/ów</source>
-        <translation type="unfinished"></translation>
+        <translation>Message to user(s)</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="50"/>
         <source>Wiadomość do wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>Message to all</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="80"/>
         <source>Ostrel</source>
-        <translation type="unfinished">Ostrel</translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="95"/>
         <source>Pokaż wiadomość</source>
-        <translation type="unfinished"></translation>
+        <translation>Show message</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="97"/>
         <source>Usuń zaznaczone wiadomości</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected messages</translation>
     </message>
 </context>
 <context>
@@ -1085,17 +1085,17 @@ cannot be recovered - the administrator will have to set a new password </transl
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="13"/>
         <source>Wiadomość do użytkownika/ów</source>
-        <translation type="unfinished"></translation>
+        <translation>Message to user(s)</translation>
     </message>
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="15"/>
         <source>Zaznacz użytkowników, do których chcesz wysłać wiadomość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the users you want to send the message to:</translation>
     </message>
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="17"/>
         <source>Szukaj</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
@@ -1114,17 +1114,17 @@ cannot be recovered - the administrator will have to set a new password </transl
 <context>
     <name>TFormWiadomosc</name>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="97"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="96"/>
         <source>Wiadomość</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="141"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="140"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="205"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="204"/>
         <source>Grupa</source>
         <translation>Group</translation>
     </message>
@@ -1146,7 +1146,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
         <location filename="../src/notify/StoredMessages.cpp" line="145"/>
-        <location filename="../src/notify/UserMessages.cpp" line="148"/>
+        <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
@@ -1890,70 +1890,72 @@ The password has not been changed</translation>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="15"/>
         <source>[ WSZYSCY ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ALL ]</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="126"/>
         <source>Nadawca</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="127"/>
         <source>Odbiorca</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipient</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="127"/>
         <source>Treść</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="128"/>
         <source>ID nadawcy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender ID</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="128"/>
         <source>ID odbiorcy</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipient ID</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="129"/>
         <source>Usunięta</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleted by</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="129"/>
         <source>Globalna</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <location filename="../src/notify/StoredMessages.cpp" line="146"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to download information about new messages.
+</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="255"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="254"/>
         <location filename="../src/notify/UserMessages.cpp" line="116"/>
         <source>Serwer CTI</source>
-        <translation type="unfinished"></translation>
+        <translation>CTI server</translation>
     </message>
     <message>
         <location filename="../src/notify/UserMessages.cpp" line="90"/>
         <source> (do wszystkich)</source>
-        <translation type="unfinished"></translation>
+        <translation> (to all)</translation>
     </message>
     <message>
-        <location filename="../src/notify/UserMessages.cpp" line="149"/>
+        <location filename="../src/notify/UserMessages.cpp" line="150"/>
         <source>Brak adresata wiadomości. Wiadomość nie może zostać wysłana.</source>
-        <translation type="unfinished"></translation>
+        <translation>No addressee for the message. The message can&apos;t be sent.</translation>
     </message>
     <message>
         <location filename="../src/notify/UserMessages.cpp" line="209"/>
         <source>Wysyłanej wiadomości nie udało się zachować w bazie danych.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The message being sent couldn&apos;t be saved in the database.
+</translation>
     </message>
 </context>
 <context>

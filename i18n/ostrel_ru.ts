@@ -504,17 +504,17 @@ Skontaktuj się z administratorem</source>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="80"/>
         <source>Wiadomość</source>
-        <translation type="unfinished">Сообщение</translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="94"/>
         <source>wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>всех</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="96"/>
         <source>identyfikator %1</source>
-        <translation type="unfinished"></translation>
+        <translation>идентификатор %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="110"/>
@@ -523,85 +523,85 @@ Skontaktuj się z administratorem</source>
         <location filename="../src/notify/MessageWindows.cpp" line="245"/>
         <location filename="../src/notify/MessageWindows.cpp" line="270"/>
         <source>Ostrel</source>
-        <translation type="unfinished">Ostrel</translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="110"/>
         <location filename="../src/notify/MessageWindows.cpp" line="181"/>
         <source>Nie możesz wysłać wiadomości do samego siebie</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя отправить сообщение самому себе</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="119"/>
         <location filename="../src/notify/MessageWindows.cpp" line="191"/>
         <source>Grupa: </source>
-        <translation type="unfinished"></translation>
+        <translation>Группа: </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="121"/>
         <source>Do: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому: %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="133"/>
         <source>Zaznacz najpierw użytkownika lub kilku użytkowników do których chcesz wysłać wiadomość tekstową</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите пользователя или пользователей, которым хотите отправить текстовое сообщение</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="153"/>
         <location filename="../src/notify/MessageWindows.cpp" line="299"/>
         <source>Do: %1 użytkowników</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому: %1 пользователей</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="166"/>
         <source>Do: wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>Кому: всем</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="189"/>
         <source>NOWA WIAD.</source>
-        <translation type="unfinished"></translation>
+        <translation>НОВОЕ СООБЩ.</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="207"/>
         <source>ODPOWIEDZ</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТВЕТИТЬ</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="210"/>
         <source>Nadawca wiadomości nieznany</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправитель неизвестен</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="211"/>
         <source>Od: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>От: %1</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="245"/>
         <source>Wysyłanie wiadomości do serwera nie jest możliwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка сообщений серверу невозможна</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="250"/>
         <source>Do: </source>
-        <translation type="unfinished"></translation>
+        <translation>Кому: </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="259"/>
         <source>WYŚLIJ </source>
-        <translation type="unfinished"></translation>
+        <translation>ОТПРАВИТЬ </translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="269"/>
         <source>Wysyłanie wiadomości...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка сообщения...</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageWindows.cpp" line="291"/>
         <source>Do całej grupy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Всей группе: %1</translation>
     </message>
 </context>
 <context>
@@ -609,32 +609,32 @@ Skontaktuj się z administratorem</source>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="48"/>
         <source>Nowa wiadomość</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое сообщение</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="49"/>
         <source>Wiadomość do użytkownika/ów</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение пользователю(-ям)</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="50"/>
         <source>Wiadomość do wszystkich</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение всем</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="80"/>
         <source>Ostrel</source>
-        <translation type="unfinished">Ostrel</translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="95"/>
         <source>Pokaż wiadomość</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сообщение</translation>
     </message>
     <message>
         <location filename="../src/notify/MessagesPage.cpp" line="97"/>
         <source>Usuń zaznaczone wiadomości</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные сообщения</translation>
     </message>
 </context>
 <context>
@@ -1085,17 +1085,17 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="13"/>
         <source>Wiadomość do użytkownika/ów</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение пользователю(-ям)</translation>
     </message>
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="15"/>
         <source>Zaznacz użytkowników, do których chcesz wysłać wiadomość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите пользователей, которым хотите отправить сообщение:</translation>
     </message>
     <message>
         <location filename="../src/notify/TFormRecipients.cpp" line="17"/>
         <source>Szukaj</source>
-        <translation type="unfinished">Поиск</translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -1114,17 +1114,17 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TFormWiadomosc</name>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="97"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="96"/>
         <source>Wiadomość</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="141"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="140"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="205"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="204"/>
         <source>Grupa</source>
         <translation>Группа</translation>
     </message>
@@ -1146,7 +1146,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
         <location filename="../src/notify/StoredMessages.cpp" line="145"/>
-        <location filename="../src/notify/UserMessages.cpp" line="148"/>
+        <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
@@ -1889,70 +1889,72 @@ Hasło nie zostało zmienione</source>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="15"/>
         <source>[ WSZYSCY ]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ ВСЕ ]</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="126"/>
         <source>Nadawca</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправитель</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="127"/>
         <source>Odbiorca</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="127"/>
         <source>Treść</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="128"/>
         <source>ID nadawcy</source>
-        <translation type="unfinished"></translation>
+        <translation>ID отправителя</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="128"/>
         <source>ID odbiorcy</source>
-        <translation type="unfinished"></translation>
+        <translation>ID получателя</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="129"/>
         <source>Usunięta</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено</translation>
     </message>
     <message>
         <location filename="../src/notify/MessageListModel.cpp" line="129"/>
         <source>Globalna</source>
-        <translation type="unfinished"></translation>
+        <translation>Для всех</translation>
     </message>
     <message>
         <location filename="../src/notify/StoredMessages.cpp" line="146"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о новых текстовых сообщениях.
+</translation>
     </message>
     <message>
-        <location filename="../src/notify/TFormWiadomosc.cpp" line="255"/>
+        <location filename="../src/notify/TFormWiadomosc.cpp" line="254"/>
         <location filename="../src/notify/UserMessages.cpp" line="116"/>
         <source>Serwer CTI</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер CTI</translation>
     </message>
     <message>
         <location filename="../src/notify/UserMessages.cpp" line="90"/>
         <source> (do wszystkich)</source>
-        <translation type="unfinished"></translation>
+        <translation> (всем)</translation>
     </message>
     <message>
-        <location filename="../src/notify/UserMessages.cpp" line="149"/>
+        <location filename="../src/notify/UserMessages.cpp" line="150"/>
         <source>Brak adresata wiadomości. Wiadomość nie może zostać wysłana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет адресата сообщения. Сообщение не может быть отправлено.</translation>
     </message>
     <message>
         <location filename="../src/notify/UserMessages.cpp" line="209"/>
         <source>Wysyłanej wiadomości nie udało się zachować w bazie danych.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляемое сообщение не удалось сохранить в базе данных.
+</translation>
     </message>
 </context>
 <context>

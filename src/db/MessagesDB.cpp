@@ -4,7 +4,11 @@
 
 namespace {
 
-const QString kColumns = QStringLiteral("DATESENT, TIMESENT, IDMESSAGE, BODY, USERIDA, USERIDB, DELETED, \"GLOBAL\"");
+// Read from the table rather than the message view: the view's recipient is
+// computed (no recipient for a message to all), so a condition on it could use
+// no index. The recipient shown is computed the same way here.
+const QString kColumns = QStringLiteral("datesent, timesent, idMessage, body, idUserA, "
+                                        "NULLIF(NULLIF(idUserB, 0), 987654321), Deleted, \"GLOBAL\"");
 
 } // namespace
 
@@ -17,9 +21,9 @@ int MessagesDB::ReadPage(const QString &userId, quint32 page, std::vector<Stored
     const quint64 skip = quint64(page) * kPageSize;
     if (skip > quint64(std::numeric_limits<qint32>::max()))
         return 0;
-    SetSql(QStringLiteral("SELECT FIRST %1 SKIP %2 %3 FROM view_msg WHERE ((USERIDA = ? AND \"GLOBAL\" <> 1) "
-                          "OR USERIDB = ? OR (USERIDA = ? AND \"GLOBAL\" = 1 AND USERIDB IS NULL)) "
-                          "AND ((DELETED IS NULL) OR (DELETED <> ?)) ORDER BY IDMESSAGE DESC")
+    SetSql(QStringLiteral("SELECT FIRST %1 SKIP %2 %3 FROM Msg WHERE ((idUserA = ? AND \"GLOBAL\" <> 1) "
+                          "OR idUserB = ? OR (idUserA = ? AND \"GLOBAL\" = 1 AND idUserB IN (0, 987654321))) "
+                          "AND ((Deleted IS NULL) OR (Deleted <> ?)) ORDER BY idMessage DESC")
                .arg(kPageSize)
                .arg(skip)
                .arg(kColumns),
@@ -39,9 +43,9 @@ int MessagesDB::ReadNewSince(const QString &userId, const QString &date, const Q
         return kBadDbHandle;
     if (limit <= 0)
         return 0;
-    SetSql(QStringLiteral("SELECT FIRST %1 %2 FROM view_msg WHERE USERIDB = ? "
-                          "AND ((DATESENT > ?) OR (DATESENT = ? AND TIMESENT > ?)) "
-                          "AND ((DELETED IS NULL) OR (DELETED <> ?)) ORDER BY IDMESSAGE DESC")
+    SetSql(QStringLiteral("SELECT FIRST %1 %2 FROM Msg WHERE idUserB = ? "
+                          "AND ((datesent > ?) OR (datesent = ? AND timesent > ?)) "
+                          "AND ((Deleted IS NULL) OR (Deleted <> ?)) ORDER BY idMessage DESC")
                .arg(limit)
                .arg(kColumns),
            {userId, date, date, time, userId});

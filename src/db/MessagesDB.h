@@ -5,7 +5,7 @@
 
 #include <vector>
 
-// Reads the messages between users (view view_msg) for the message list and
+// Reads the messages between users (table Msg) for the message list and
 // for the messages that arrived while the user was away.
 class MessagesDB : public SessionDB
 {

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +44,7 @@ MessageWindows::~MessageWindows()
 {
     for (const QPointer<TFormWiadomosc> &window : std::as_const(m_windows))
         delete window.data();
+    delete m_spare.data();
 }
 
 TFormMaxMsgWindows &MessageWindows::limitDialog()
@@ -74,13 +76,34 @@ TFormWiadomosc *MessageWindows::create()
         limitDialog().showLimit(m_count.shownCount());
         return nullptr;
     }
-    auto *window = new TFormWiadomosc(TFormWiadomosc::Kind::Message, m_count, m_settings);
+    TFormWiadomosc *window = takeSpare();
     m_windows.removeAll(nullptr);
     m_windows.append(window);
     window->setTitle(tr("Wiadomość"));
     connect(window, &TFormWiadomosc::actionRequested, this, [this, window] { act(window); });
     connect(window->groupButton(), &QPushButton::clicked, this, [this, window] { showGroupMenu(window); });
     return window;
+}
+
+TFormWiadomosc *MessageWindows::takeSpare()
+{
+    TFormWiadomosc *window = m_spare.data();
+    m_spare = nullptr;
+    if (window)
+        window->applyScheme();
+    else
+        window = new TFormWiadomosc(TFormWiadomosc::Kind::Message, m_count, m_settings);
+    // The next one is made when the event loop has nothing else to do.
+    QTimer::singleShot(0, this, &MessageWindows::prepareSpare);
+    return window;
+}
+
+void MessageWindows::prepareSpare()
+{
+    if (m_spare)
+        return;
+    m_spare = new TFormWiadomosc(TFormWiadomosc::Kind::Message, m_count, m_settings);
+    m_spare->prepare();
 }
 
 bool MessageWindows::isOwn(const QString &userId) const

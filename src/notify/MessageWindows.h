@@ -56,6 +56,10 @@ public:
 private:
     // A new message window, or the limit dialog and null.
     TFormWiadomosc *create();
+    // One window is kept built and hidden, so that a message that arrives shows
+    // without waiting for the widgets to be made.
+    TFormWiadomosc *takeSpare();
+    void prepareSpare();
     void reply(TFormWiadomosc *window);
     void send(TFormWiadomosc *window);
     void compose(TFormWiadomosc *window);
@@ -70,5 +74,6 @@ private:
     Settings &m_settings;
     MessageWindowCount &m_count;
     QList<QPointer<TFormWiadomosc>> m_windows;
+    QPointer<TFormWiadomosc> m_spare;
     std::unique_ptr<TFormMaxMsgWindows> m_limitDialog;
 };

@@ -315,6 +315,16 @@ QRect TFormWiadomosc::screenArea() const
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+void TFormWiadomosc::prepare()
+{
+    ensurePolished();
+    for (QWidget *child : findChildren<QWidget *>())
+        child->ensurePolished();
+    if (layout())
+        layout()->activate();
+    winId();
+}
+
 void TFormWiadomosc::showPlaced()
 {
     if (!m_placed) {

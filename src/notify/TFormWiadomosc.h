@@ -81,6 +81,11 @@ public:
     // Takes the next place of the cascade, shows the window, puts the caret at the
     // start of the text and scrolls the text to its end.
     void showPlaced();
+    // Builds what showing needs while the window is still hidden (its platform
+    // window, style and layout), so that a window kept ready shows at once.
+    void prepare();
+    // The colours of the kind's scheme as the settings say now.
+    void applyScheme();
 
     QLabel *titleLabel() const { return m_title; }
     QLabel *whoLabel() const { return m_who; }
@@ -112,7 +117,6 @@ private:
     QWidget *buildBottomRow();
     QToolButton *scrollArrow(Qt::ArrowType arrow, int lines);
     void scrollLines(int lines);
-    void applyScheme();
     bool handleKey(const QKeyEvent &event);
     void triggerAction();
     void keepWithinLimit();

@@ -174,8 +174,11 @@ CREATE VIEW UserAndGroup (nUserID, sGroupName, sUserName, sUserLastName, sStatus
 CREATE VIEW view_msg (IDMESSAGE, USERIDA, USERIDB, DATESENT, TIMESENT, BODY, "GLOBAL", DELETED) AS
   SELECT idMessage, idUserA, NULLIF(NULLIF(idUserB, 0), 987654321), datesent, timesent, body, "GLOBAL", Deleted
   FROM Msg;
+/* A user's message page, newest first: the sender and recipient indexes pick
+   his rows, the descending one walks them in order without sorting them all. */
 CREATE INDEX Msg_Recipient ON Msg (idUserB);
 CREATE INDEX Msg_Sender ON Msg (idUserA);
+CREATE DESCENDING INDEX Msg_Newest ON Msg (idMessage);
 
 CREATE VIEW HistoryIn (NID, SDATE, STIME, nLength, SNUMBER, SUSERPHONE, NUSERID) AS
   SELECT nID, sDate, sTime, nLength, sNumber, sUserPhone, nUserID FROM TalksIncoming;
