@@ -115,9 +115,9 @@ else
   echo "demo: simulator control lines: echo \"offhook 101\" > $CONTROL"
   echo "demo: a second client in another terminal: ./run demo --as anna"
 fi
-echo "demo: client logged in as $LOGIN / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $DEMO_DIR/logs"
 LOGS="$DEMO_DIR/logs"
 [ "$LOGIN" = jan ] || LOGS="$DEMO_DIR/logs-$LOGIN"
+echo "demo: client logged in as $LOGIN / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $LOGS"
 mkdir -p "$LOGS"
 cd "$LOGS"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -18,6 +18,7 @@ class ContactActions;
 class ContactBase;
 class ContactTab;
 class HistoryTab;
+class MessageWindows;
 class CtiLink;
 class GlobalHotKey;
 class InfoTree;
@@ -98,6 +99,8 @@ public:
     CallPanel *callPanel() const { return m_callPanel; }
     ContactTab *contactTab(bool central) const { return central ? m_centralTab : m_ownTab; }
     HistoryTab *historyTab() const { return m_historyTab; }
+    // The windows that show and write messages between users.
+    MessageWindows *messageWindows() const { return m_messageWindows; }
     ConfigPage *configPage() const { return m_configPage; }
     NotificationsPage *notificationsPage() const { return m_notificationsPage; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
@@ -240,6 +243,7 @@ private:
     SoundSettingsPage *m_soundPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
     HistoryTab *m_historyTab = nullptr;
+    MessageWindows *m_messageWindows = nullptr;
     TrayIcon *m_tray = nullptr;
     TfrmPhoneBook *m_phoneBook = nullptr;
     GlobalHotKey *m_hotKey = nullptr;

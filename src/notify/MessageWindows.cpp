@@ -216,7 +216,8 @@ TFormWiadomosc *MessageWindows::openStored(const MessageListModel::Row &row)
     window->setWho(row.senderName + QStringLiteral("  >>>  ") + row.recipientName);
     window->setText(message.body);
     window->recipients()[0] = other;
-    window->groupButton()->setEnabled(false);
+    // The group control belongs to writing.
+    window->groupButton()->hide();
     window->showPlaced();
     return window;
 }
@@ -233,7 +234,7 @@ TFormWiadomosc *MessageWindows::openReceived(const UserMessages::Incoming &messa
     window->setWho(message.senderName.isEmpty() ? tr("Nadawca wiadomości nieznany")
                                                 : tr("Od: %1").arg(message.senderName));
     window->setText(message.text);
-    window->groupButton()->setEnabled(false);
+    window->groupButton()->hide();
     window->showPlaced();
     // A message arriving does not take the keyboard from the one being read or written.
     if (qobject_cast<TFormWiadomosc *>(active))
