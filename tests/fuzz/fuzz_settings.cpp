@@ -153,8 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A value that is missing or not an integer reads as the default, which is
     // written back and then reads as it is; likewise an empty or missing text.
     // Each write-back rewrites the file (a lock file, a new file, a rename), so
-    // only one input in four writes, one value of each kind.
-    if (size % 4 == 1) {
+    // only one input in four writes, one value of each kind. A file the store
+    // refused to read is never written.
+    if (size % 4 == 1 && key.isUsable()) {
         const QString integerName = kIntegers[qsizetype(size / 4 % size_t(kIntegers.size()))];
         const int integer = key.readInteger(integerName, 17);
         bool ok = false;
