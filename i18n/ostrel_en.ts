@@ -94,72 +94,82 @@ Contact administrator of CTI server.</translation>
         <translation>Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="157"/>
+        <location filename="../src/app/CallPanel.cpp" line="136"/>
+        <source>DYSPOZ.</source>
+        <translation>DISPATCH</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="137"/>
+        <source>Konsola połączeń</source>
+        <translation>Connection console</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="164"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="184"/>
+        <location filename="../src/app/CallPanel.cpp" line="191"/>
         <source>Numer do wybrania</source>
         <translation>Number to dial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="188"/>
+        <location filename="../src/app/CallPanel.cpp" line="195"/>
         <source>Wybierz</source>
         <translation>Dial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="193"/>
+        <location filename="../src/app/CallPanel.cpp" line="200"/>
         <source>Klawiatura</source>
         <translation>Keypad</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="226"/>
+        <location filename="../src/app/CallPanel.cpp" line="233"/>
         <source>Redial</source>
         <translation>Redial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="230"/>
+        <location filename="../src/app/CallPanel.cpp" line="237"/>
         <source>Przełącz</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="231"/>
+        <location filename="../src/app/CallPanel.cpp" line="238"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Down: type a number; up: transfer the call to it</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="232"/>
+        <location filename="../src/app/CallPanel.cpp" line="239"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <location filename="../src/app/CallPanel.cpp" line="240"/>
         <source>ON/OFF</source>
         <translation>ON/OFF</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="266"/>
+        <location filename="../src/app/CallPanel.cpp" line="273"/>
         <source>Zadzwoń</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="267"/>
+        <location filename="../src/app/CallPanel.cpp" line="274"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="347"/>
+        <location filename="../src/app/CallPanel.cpp" line="354"/>
         <source>NOTATKA</source>
         <translation>NOTE</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="359"/>
+        <location filename="../src/app/CallPanel.cpp" line="366"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="361"/>
+        <location filename="../src/app/CallPanel.cpp" line="368"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
     </message>
@@ -199,59 +209,107 @@ Contact administrator of CTI server.</translation>
     </message>
 </context>
 <context>
+    <name>CallsHistoryTable</name>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Godzina</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Czas</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Numer Abonenta</source>
+        <translation>Subscriber number</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Nazwa abonenta</source>
+        <translation>Subscriber name</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="174"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Add to own base / Edit entry</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="176"/>
+        <source>Dodaj do bazy centralnej / Edytuj wpis</source>
+        <translation>Add to central base / Edit entry</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="178"/>
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="179"/>
+        <source>Usuń połączenie z historii</source>
+        <translation>Delete the call from the history</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="74"/>
+        <location filename="../src/app/ConfigPage.cpp" line="75"/>
         <source>Zmień hasło</source>
         <translation>Change password</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="76"/>
+        <location filename="../src/app/ConfigPage.cpp" line="77"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Confirm closing the program</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="86"/>
+        <location filename="../src/app/ConfigPage.cpp" line="87"/>
         <source>Uruchom ponownie</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="89"/>
+        <location filename="../src/app/ConfigPage.cpp" line="90"/>
         <source>Polecany inst.</source>
         <translation>Recommended inst.</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="92"/>
+        <location filename="../src/app/ConfigPage.cpp" line="93"/>
         <source>Pokazuj okno</source>
         <translation>Show window</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="96"/>
+        <location filename="../src/app/ConfigPage.cpp" line="97"/>
         <source>Adres serwera CTI</source>
         <translation>CTI server address</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="97"/>
+        <location filename="../src/app/ConfigPage.cpp" line="98"/>
         <source>Port TCP</source>
         <translation>TCP port</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="98"/>
+        <location filename="../src/app/ConfigPage.cpp" line="99"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="99"/>
+        <location filename="../src/app/ConfigPage.cpp" line="100"/>
         <source>Hasło</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="101"/>
+        <location filename="../src/app/ConfigPage.cpp" line="102"/>
         <source>Moje telefony</source>
         <translation>My telephones</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="103"/>
+        <location filename="../src/app/ConfigPage.cpp" line="104"/>
         <source>Język</source>
         <translation>Language</translation>
     </message>
@@ -500,106 +558,154 @@ Contact administrator</translation>
     </message>
 </context>
 <context>
+    <name>KonsolaPolaczenOptions</name>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="31"/>
+        <source> Dyspozytor </source>
+        <translation> Dispatcher </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="43"/>
+        <source>Aktywny Dyspozytor</source>
+        <translation>Dispatcher active</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="45"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="53"/>
+        <source>mała</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="55"/>
+        <source>średnia</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="57"/>
+        <source>duża</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="63"/>
+        <source>Wielkość Fontu:</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="67"/>
+        <source>pozostaw połączenie odebrane przez [s]:</source>
+        <translation>keep an answered call for [s]:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="68"/>
+        <source>pozostaw połączenie nieodebrane przez [s]:</source>
+        <translation>keep an unanswered call for [s]:</translation>
+    </message>
+</context>
+<context>
     <name>MessageWindows</name>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="80"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="82"/>
         <source>Wiadomość</source>
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="94"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="117"/>
         <source>wszystkich</source>
         <translation>all</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="96"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="119"/>
         <source>identyfikator %1</source>
         <translation>ID %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="132"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="270"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="155"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="204"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="294"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="204"/>
         <source>Nie możesz wysłać wiadomości do samego siebie</source>
         <translation>You can&apos;t send messages to yourself</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="119"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="191"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="142"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="214"/>
         <source>Grupa: </source>
         <translation>Group: </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="121"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="144"/>
         <source>Do: %1</source>
         <translation>To: %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="156"/>
         <source>Zaznacz najpierw użytkownika lub kilku użytkowników do których chcesz wysłać wiadomość tekstową</source>
         <translation>First select the user or users you want to send a text message to</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="153"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="299"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="176"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="323"/>
         <source>Do: %1 użytkowników</source>
         <translation>To: %1 users</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="166"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="189"/>
         <source>Do: wszystkich</source>
         <translation>To: all</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="189"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="212"/>
         <source>NOWA WIAD.</source>
         <translation>NEW MESS.</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="207"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="231"/>
         <source>ODPOWIEDZ</source>
         <translation>REPLY</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="210"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="234"/>
         <source>Nadawca wiadomości nieznany</source>
         <translation>Sender unknown</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="211"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="235"/>
         <source>Od: %1</source>
         <translation>From: %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
         <source>Wysyłanie wiadomości do serwera nie jest możliwe</source>
         <translation>Can&apos;t send message to server</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="250"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="274"/>
         <source>Do: </source>
         <translation>To: </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="259"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="283"/>
         <source>WYŚLIJ </source>
         <translation>SEND </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="293"/>
         <source>Wysyłanie wiadomości...</source>
         <translation>Sending message...</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="291"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="315"/>
         <source>Do całej grupy: %1</source>
         <translation>To the whole group: %1</translation>
     </message>
@@ -1058,6 +1164,76 @@ cannot be recovered - the administrator will have to set a new password </transl
     </message>
 </context>
 <context>
+    <name>TFormKonsolaPolaczen</name>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="94"/>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="266"/>
+        <source>Dyspozytor</source>
+        <translation>Dispatcher</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="133"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="137"/>
+        <source>Minimalizuj</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="138"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="152"/>
+        <source>Połączenia odebrane:</source>
+        <translation>Answered calls:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="152"/>
+        <source>Połączenia nieodebrane:</source>
+        <translation>Unanswered calls:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="160"/>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="432"/>
+        <source>zresetować licznik?</source>
+        <translation>reset counter?</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="218"/>
+        <source>Historia Połączeń:</source>
+        <translation>Call history:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="222"/>
+        <source>Przychodzące</source>
+        <translation>Incoming</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="223"/>
+        <source>Wychodzące</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="224"/>
+        <source>Odebrane</source>
+        <translation>Answered</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="225"/>
+        <source>Nieodebrane</source>
+        <translation>Unanswered</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="432"/>
+        <source>Potwierdzenie</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
     <name>TFormMaxMsgWindows</name>
     <message>
         <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="11"/>
@@ -1130,14 +1306,43 @@ cannot be recovered - the administrator will have to set a new password </transl
     </message>
 </context>
 <context>
+    <name>TFrameIncomingCallBase</name>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="99"/>
+        <source>Zamknij (dwuklik)</source>
+        <translation>Close (double click)</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="126"/>
+        <source>oczekuje </source>
+        <translation>waiting </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="144"/>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="165"/>
+        <source>przekazuje: </source>
+        <translation>passing: </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="147"/>
+        <source>powrót z HOLD</source>
+        <translation>return from HOLD</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="157"/>
+        <source>przekazał: </source>
+        <translation>passed: </translation>
+    </message>
+</context>
+<context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="102"/>
-        <location filename="../src/app/TOkno.cpp" line="119"/>
-        <location filename="../src/app/TOkno.cpp" line="314"/>
-        <location filename="../src/app/TOkno.cpp" line="572"/>
+        <location filename="../src/app/TOkno.cpp" line="107"/>
+        <location filename="../src/app/TOkno.cpp" line="124"/>
+        <location filename="../src/app/TOkno.cpp" line="362"/>
         <location filename="../src/app/TOkno.cpp" line="620"/>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="668"/>
+        <location filename="../src/app/TOkno.cpp" line="744"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1145,56 +1350,61 @@ cannot be recovered - the administrator will have to set a new password </transl
         <location filename="../src/link/LoginSession.cpp" line="194"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
-        <location filename="../src/notify/StoredMessages.cpp" line="145"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="153"/>
         <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="120"/>
+        <location filename="../src/app/TOkno.cpp" line="125"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="236"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <location filename="../src/app/TOkno.cpp" line="237"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="232"/>
+        <location filename="../src/app/TOkno.cpp" line="238"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233"/>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="234"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="235"/>
+        <location filename="../src/app/TOkno.cpp" line="241"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
+        <location filename="../src/app/TOkno.cpp" line="242"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="237"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>O programie</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <source>Użytkownicy</source>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Połączony z serwerem CTI</source>
@@ -1287,7 +1497,12 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <source>Konsola połączeń</source>
+        <translation>Connection console</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="56"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
@@ -1452,7 +1667,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="572"/>
+        <location filename="../src/app/TOkno.cpp" line="620"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1460,32 +1675,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598"/>
+        <location filename="../src/app/TOkno.cpp" line="646"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598"/>
+        <location filename="../src/app/TOkno.cpp" line="646"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
+        <location filename="../src/app/TOkno.cpp" line="668"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="632"/>
+        <location filename="../src/app/TOkno.cpp" line="680"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="632"/>
+        <location filename="../src/app/TOkno.cpp" line="680"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="697"/>
+        <location filename="../src/app/TOkno.cpp" line="745"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -1928,7 +2143,7 @@ The password has not been changed</translation>
         <translation>Global</translation>
     </message>
     <message>
-        <location filename="../src/notify/StoredMessages.cpp" line="146"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
         <translation>Failed to download information about new messages.
@@ -2165,6 +2380,95 @@ The password has not been changed</translation>
         <location filename="../src/notify/TfrmTrayPager.cpp" line="47"/>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UserPhonesModel</name>
+    <message>
+        <location filename="../src/consoles/UserPhonesModel.cpp" line="53"/>
+        <source>Telefon użytkownika</source>
+        <translation>User&apos;s telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UserPhonesModel.cpp" line="54"/>
+        <source>Opis telefonu</source>
+        <translation>Telephone description</translation>
+    </message>
+</context>
+<context>
+    <name>UsersModel</name>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="255"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="256"/>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="257"/>
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="258"/>
+        <source>Imię</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="259"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="260"/>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="261"/>
+        <source>Stan RCP</source>
+        <translation>Attendance</translation>
+    </message>
+</context>
+<context>
+    <name>UsersPage</name>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="105"/>
+        <source>Filtruj dane</source>
+        <translation>Filter data</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="108"/>
+        <source>Wiadomość do użytkownika/ów</source>
+        <translation>Message to user(s)</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="110"/>
+        <source>Wiadomość do wszystkich</source>
+        <translation>Message to all</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="125"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="133"/>
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="134"/>
+        <source>Znajdź telefon</source>
+        <translation>Find telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="156"/>
+        <source>Zadzwoń: </source>
+        <translation>Call: </translation>
     </message>
 </context>
 </TS>

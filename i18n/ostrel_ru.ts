@@ -94,72 +94,82 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <translation>Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="157"/>
+        <location filename="../src/app/CallPanel.cpp" line="136"/>
+        <source>DYSPOZ.</source>
+        <translation>ДИСП.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="137"/>
+        <source>Konsola połączeń</source>
+        <translation>Консоль соединений</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="164"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="184"/>
+        <location filename="../src/app/CallPanel.cpp" line="191"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="188"/>
+        <location filename="../src/app/CallPanel.cpp" line="195"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="193"/>
+        <location filename="../src/app/CallPanel.cpp" line="200"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="226"/>
+        <location filename="../src/app/CallPanel.cpp" line="233"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="230"/>
+        <location filename="../src/app/CallPanel.cpp" line="237"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="231"/>
+        <location filename="../src/app/CallPanel.cpp" line="238"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="232"/>
+        <location filename="../src/app/CallPanel.cpp" line="239"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <location filename="../src/app/CallPanel.cpp" line="240"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="266"/>
+        <location filename="../src/app/CallPanel.cpp" line="273"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="267"/>
+        <location filename="../src/app/CallPanel.cpp" line="274"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="347"/>
+        <location filename="../src/app/CallPanel.cpp" line="354"/>
         <source>NOTATKA</source>
         <translation>ЗАМЕТКА</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="359"/>
+        <location filename="../src/app/CallPanel.cpp" line="366"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="361"/>
+        <location filename="../src/app/CallPanel.cpp" line="368"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
     </message>
@@ -199,59 +209,107 @@ Skontaktuj się z administratorem serwera CTI.</source>
     </message>
 </context>
 <context>
+    <name>CallsHistoryTable</name>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Data</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Godzina</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Czas</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Numer Abonenta</source>
+        <translation>Номер абонента</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="56"/>
+        <source>Nazwa abonenta</source>
+        <translation>Имя абонента</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="174"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Добавить в свою базу / Изменить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="176"/>
+        <source>Dodaj do bazy centralnej / Edytuj wpis</source>
+        <translation>Добавить в общую базу / Изменить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="178"/>
+        <source>Wybierz numer</source>
+        <translation>Набрать номер</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/CallsHistoryTable.cpp" line="179"/>
+        <source>Usuń połączenie z historii</source>
+        <translation>Удалить звонок из истории</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="74"/>
+        <location filename="../src/app/ConfigPage.cpp" line="75"/>
         <source>Zmień hasło</source>
         <translation>Сменить пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="76"/>
+        <location filename="../src/app/ConfigPage.cpp" line="77"/>
         <source>Potwierdzaj zamknięcie programu</source>
         <translation>Подтверждать закрытие программы</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="86"/>
+        <location filename="../src/app/ConfigPage.cpp" line="87"/>
         <source>Uruchom ponownie</source>
         <translation>Перезапустить</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="89"/>
+        <location filename="../src/app/ConfigPage.cpp" line="90"/>
         <source>Polecany inst.</source>
         <translation>Рекоменд. монтажник</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="92"/>
+        <location filename="../src/app/ConfigPage.cpp" line="93"/>
         <source>Pokazuj okno</source>
         <translation>Показывать окно</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="96"/>
+        <location filename="../src/app/ConfigPage.cpp" line="97"/>
         <source>Adres serwera CTI</source>
         <translation>Адрес CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="97"/>
+        <location filename="../src/app/ConfigPage.cpp" line="98"/>
         <source>Port TCP</source>
         <translation>TCP-порт</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="98"/>
+        <location filename="../src/app/ConfigPage.cpp" line="99"/>
         <source>Login</source>
         <translation>Логин</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="99"/>
+        <location filename="../src/app/ConfigPage.cpp" line="100"/>
         <source>Hasło</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="101"/>
+        <location filename="../src/app/ConfigPage.cpp" line="102"/>
         <source>Moje telefony</source>
         <translation>Мои телефоны</translation>
     </message>
     <message>
-        <location filename="../src/app/ConfigPage.cpp" line="103"/>
+        <location filename="../src/app/ConfigPage.cpp" line="104"/>
         <source>Język</source>
         <translation>Язык</translation>
     </message>
@@ -500,106 +558,154 @@ Skontaktuj się z administratorem</source>
     </message>
 </context>
 <context>
+    <name>KonsolaPolaczenOptions</name>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="31"/>
+        <source> Dyspozytor </source>
+        <translation> Диспетчер </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="43"/>
+        <source>Aktywny Dyspozytor</source>
+        <translation>Диспетчер включён</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="45"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="53"/>
+        <source>mała</source>
+        <translation>мелкий</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="55"/>
+        <source>średnia</source>
+        <translation>средний</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="57"/>
+        <source>duża</source>
+        <translation>крупный</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="63"/>
+        <source>Wielkość Fontu:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="67"/>
+        <source>pozostaw połączenie odebrane przez [s]:</source>
+        <translation>показывать принятый звонок [с]:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="68"/>
+        <source>pozostaw połączenie nieodebrane przez [s]:</source>
+        <translation>показывать непринятый звонок [с]:</translation>
+    </message>
+</context>
+<context>
     <name>MessageWindows</name>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="80"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="82"/>
         <source>Wiadomość</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="94"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="117"/>
         <source>wszystkich</source>
         <translation>всех</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="96"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="119"/>
         <source>identyfikator %1</source>
         <translation>идентификатор %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="132"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="270"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="155"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="204"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="294"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="110"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="181"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="204"/>
         <source>Nie możesz wysłać wiadomości do samego siebie</source>
         <translation>Нельзя отправить сообщение самому себе</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="119"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="191"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="142"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="214"/>
         <source>Grupa: </source>
         <translation>Группа: </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="121"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="144"/>
         <source>Do: %1</source>
         <translation>Кому: %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="133"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="156"/>
         <source>Zaznacz najpierw użytkownika lub kilku użytkowników do których chcesz wysłać wiadomość tekstową</source>
         <translation>Сначала выберите пользователя или пользователей, которым хотите отправить текстовое сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="153"/>
-        <location filename="../src/notify/MessageWindows.cpp" line="299"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="176"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="323"/>
         <source>Do: %1 użytkowników</source>
         <translation>Кому: %1 пользователей</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="166"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="189"/>
         <source>Do: wszystkich</source>
         <translation>Кому: всем</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="189"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="212"/>
         <source>NOWA WIAD.</source>
         <translation>НОВОЕ СООБЩ.</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="207"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="231"/>
         <source>ODPOWIEDZ</source>
         <translation>ОТВЕТИТЬ</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="210"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="234"/>
         <source>Nadawca wiadomości nieznany</source>
         <translation>Отправитель неизвестен</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="211"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="235"/>
         <source>Od: %1</source>
         <translation>От: %1</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="245"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
         <source>Wysyłanie wiadomości do serwera nie jest możliwe</source>
         <translation>Отправка сообщений серверу невозможна</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="250"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="274"/>
         <source>Do: </source>
         <translation>Кому: </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="259"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="283"/>
         <source>WYŚLIJ </source>
         <translation>ОТПРАВИТЬ </translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="269"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="293"/>
         <source>Wysyłanie wiadomości...</source>
         <translation>Отправка сообщения...</translation>
     </message>
     <message>
-        <location filename="../src/notify/MessageWindows.cpp" line="291"/>
+        <location filename="../src/notify/MessageWindows.cpp" line="315"/>
         <source>Do całej grupy: %1</source>
         <translation>Всей группе: %1</translation>
     </message>
@@ -1058,6 +1164,76 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
     </message>
 </context>
 <context>
+    <name>TFormKonsolaPolaczen</name>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="94"/>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="266"/>
+        <source>Dyspozytor</source>
+        <translation>Диспетчер</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="133"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="137"/>
+        <source>Minimalizuj</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="138"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="152"/>
+        <source>Połączenia odebrane:</source>
+        <translation>Принятые звонки:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="152"/>
+        <source>Połączenia nieodebrane:</source>
+        <translation>Непринятые звонки:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="160"/>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="432"/>
+        <source>zresetować licznik?</source>
+        <translation>сбросить счётчик?</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="218"/>
+        <source>Historia Połączeń:</source>
+        <translation>История звонков:</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="222"/>
+        <source>Przychodzące</source>
+        <translation>Входящие</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="223"/>
+        <source>Wychodzące</source>
+        <translation>Исходящие</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="224"/>
+        <source>Odebrane</source>
+        <translation>Принятые</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="225"/>
+        <source>Nieodebrane</source>
+        <translation>Непринятые</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormKonsolaPolaczen.cpp" line="432"/>
+        <source>Potwierdzenie</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
     <name>TFormMaxMsgWindows</name>
     <message>
         <location filename="../src/notify/TFormMaxMsgWindows.cpp" line="11"/>
@@ -1130,14 +1306,43 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
     </message>
 </context>
 <context>
+    <name>TFrameIncomingCallBase</name>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="99"/>
+        <source>Zamknij (dwuklik)</source>
+        <translation>Закрыть (двойной щелчок)</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="126"/>
+        <source>oczekuje </source>
+        <translation>ожидает </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="144"/>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="165"/>
+        <source>przekazuje: </source>
+        <translation>переводит: </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="147"/>
+        <source>powrót z HOLD</source>
+        <translation>возврат с удержания</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFrameIncomingCallBase.cpp" line="157"/>
+        <source>przekazał: </source>
+        <translation>перевёл: </translation>
+    </message>
+</context>
+<context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="102"/>
-        <location filename="../src/app/TOkno.cpp" line="119"/>
-        <location filename="../src/app/TOkno.cpp" line="314"/>
-        <location filename="../src/app/TOkno.cpp" line="572"/>
+        <location filename="../src/app/TOkno.cpp" line="107"/>
+        <location filename="../src/app/TOkno.cpp" line="124"/>
+        <location filename="../src/app/TOkno.cpp" line="362"/>
         <location filename="../src/app/TOkno.cpp" line="620"/>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="668"/>
+        <location filename="../src/app/TOkno.cpp" line="744"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1145,56 +1350,61 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/LoginSession.cpp" line="194"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
-        <location filename="../src/notify/StoredMessages.cpp" line="145"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="153"/>
         <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="120"/>
+        <location filename="../src/app/TOkno.cpp" line="125"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="230"/>
+        <location filename="../src/app/TOkno.cpp" line="236"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="231"/>
+        <location filename="../src/app/TOkno.cpp" line="237"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="232"/>
+        <location filename="../src/app/TOkno.cpp" line="238"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="233"/>
+        <location filename="../src/app/TOkno.cpp" line="239"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="234"/>
+        <location filename="../src/app/TOkno.cpp" line="240"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="235"/>
+        <location filename="../src/app/TOkno.cpp" line="241"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
+        <location filename="../src/app/TOkno.cpp" line="242"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="237"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>O programie</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <source>Użytkownicy</source>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>Połączony z serwerem CTI</source>
@@ -1287,7 +1497,12 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <source>Konsola połączeń</source>
+        <translation>Консоль соединений</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="56"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
@@ -1452,7 +1667,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="572"/>
+        <location filename="../src/app/TOkno.cpp" line="620"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1460,32 +1675,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598"/>
+        <location filename="../src/app/TOkno.cpp" line="646"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="598"/>
+        <location filename="../src/app/TOkno.cpp" line="646"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
+        <location filename="../src/app/TOkno.cpp" line="668"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="632"/>
+        <location filename="../src/app/TOkno.cpp" line="680"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="632"/>
+        <location filename="../src/app/TOkno.cpp" line="680"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="697"/>
+        <location filename="../src/app/TOkno.cpp" line="745"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -1927,7 +2142,7 @@ Hasło nie zostało zmienione</source>
         <translation>Для всех</translation>
     </message>
     <message>
-        <location filename="../src/notify/StoredMessages.cpp" line="146"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
         <translation>Не удалось получить сведения о новых текстовых сообщениях.
@@ -2164,6 +2379,95 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/notify/TfrmTrayPager.cpp" line="47"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>UserPhonesModel</name>
+    <message>
+        <location filename="../src/consoles/UserPhonesModel.cpp" line="53"/>
+        <source>Telefon użytkownika</source>
+        <translation>Телефон пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UserPhonesModel.cpp" line="54"/>
+        <source>Opis telefonu</source>
+        <translation>Описание телефона</translation>
+    </message>
+</context>
+<context>
+    <name>UsersModel</name>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="255"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="256"/>
+        <source>Grupa</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="257"/>
+        <source>Nazwisko</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="258"/>
+        <source>Imię</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="259"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="260"/>
+        <source>Stan</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersModel.cpp" line="261"/>
+        <source>Stan RCP</source>
+        <translation>Присутствие</translation>
+    </message>
+</context>
+<context>
+    <name>UsersPage</name>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="105"/>
+        <source>Filtruj dane</source>
+        <translation>Фильтр данных</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="108"/>
+        <source>Wiadomość do użytkownika/ów</source>
+        <translation>Сообщение пользователю(-ям)</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="110"/>
+        <source>Wiadomość do wszystkich</source>
+        <translation>Сообщение всем</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="125"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Отправить сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="133"/>
+        <source>Wybierz numer</source>
+        <translation>Набрать номер</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="134"/>
+        <source>Znajdź telefon</source>
+        <translation>Найти телефон</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="156"/>
+        <source>Zadzwoń: </source>
+        <translation>Позвонить: </translation>
     </message>
 </context>
 </TS>

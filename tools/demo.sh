@@ -64,6 +64,7 @@ WlacLogz=1
 WlaczLog=1
 VendorDomain=localhost
 TrayMessagesChBox=1
+EnableKonsPol=1
 INI
 fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"

@@ -131,6 +131,13 @@ QWidget *CallPanel::buildStatusRow()
     m_opcje->setCheckable(true);
     m_opcje->setToolTip(tr("Pokaż lub ukryj ustawienia"));
     layout->addWidget(m_opcje);
+    m_konsolaPolaczen = new QToolButton(row);
+    m_konsolaPolaczen->setObjectName(QStringLiteral("FlatSpeedButtonKonsolaPolaczen"));
+    m_konsolaPolaczen->setText(tr("DYSPOZ."));
+    m_konsolaPolaczen->setToolTip(tr("Konsola połączeń"));
+    m_konsolaPolaczen->hide();
+    layout->addWidget(m_konsolaPolaczen);
+    connect(m_konsolaPolaczen, &QToolButton::clicked, this, &CallPanel::connectionConsoleClicked);
     connect(m_guzikPolacz, &QPushButton::clicked, this, [this] { m_klient.link().GuzikPolaczClick(); });
     connect(m_opcje, &QToolButton::toggled, this, &CallPanel::settingsToggled);
     return row;

@@ -28,6 +28,8 @@ public:
     QWidget *keypad() const { return m_keypad; }
     QListView *infoTreeView() const { return m_treeHistory; }
     QToolButton *settingsButton() const { return m_opcje; }
+    // "DYSPOZ.": shows the connection console, offered while the console is on in the skinned look.
+    QToolButton *connectionConsoleButton() const { return m_konsolaPolaczen; }
     bool dopiszShowsNote() const { return m_dopiszNote; }
 
     // The one-second clock: the ringing picture and the link indicators.
@@ -47,6 +49,7 @@ signals:
     void descriptionClicked();
     void titleDoubleClicked();
     void settingsToggled(bool open);
+    void connectionConsoleClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +74,7 @@ private:
     QLabel *m_statusLabel = nullptr;
     QPushButton *m_guzikPolacz = nullptr;
     QToolButton *m_opcje = nullptr;
+    QToolButton *m_konsolaPolaczen = nullptr;
     QLabel *m_imgDzwonek = nullptr;
     QLabel *m_lblNumer = nullptr;
     QLabel *m_lblNazwaClip = nullptr;

@@ -1,5 +1,6 @@
 #include "ConfigPage.h"
 
+#include "consoles/KonsolaPolaczenOptions.h"
 #include "core/Klient.h"
 #include "foundation/ClientKeys.h"
 #include "link/CtiLink.h"
@@ -107,6 +108,7 @@ void ConfigPage::buildFields()
     installer->addWidget(m_chbKlientInstalator);
     installer->addStretch(1);
     form->addRow(installer);
+    form->addRow(new KonsolaPolaczenOptions(m_binder, this));
 
     for (QLineEdit *field : {m_ipSerwer, m_portTcp, m_mojLogin, m_mojPass}) {
         field->installEventFilter(this);

@@ -10,11 +10,14 @@
 #include "TrayIcon.h"
 #include "WheelToArrowKeys.h"
 
+#include "consoles/KonsolaPolaczenWindowHost.h"
 #include "consoles/UsersDirectory.h"
+#include "consoles/UsersPage.h"
 #include "contacts/ContactBases.h"
 #include "contacts/ContactTab.h"
 #include "contacts/HistoryTab.h"
 #include "contacts/NumberNames.h"
+#include "contacts/TfrmFindPhone.h"
 #include "contacts/TfrmPhoneBook.h"
 #include "core/Klient.h"
 #include "foundation/CallParameter.h"
@@ -64,6 +67,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TOkno::TOkno()
@@ -90,6 +94,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     m_testCommands = new TFormTestCTICommands(link().protocol(), this);
     wireHistoryTab();
     wireMessages();
+    wireUsers();
     if (TFormDebug *debug = m_startUp.debugWindow) {
         debug->setCounters(&link().counters());
         connect(debug, &TFormDebug::testCommandsRequested, m_testCommands, [this] {
@@ -132,6 +137,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
 
     // 10: the tray icon and the clocks.
     buildTray();
+    wireConnectionConsole();
     startClocks();
 
     // 12: start-up is over.
@@ -274,10 +280,30 @@ void TOkno::wireMessages()
     Klient &k = *m_klient;
     auto *windows = new MessageWindows(k.messages(), k.storedMessages(), k.usersDirectory(), k.session(), k.settings(),
                                        k.messageWindows(), this);
+    m_messageWindows = windows;
     connect(this, &TOkno::closing, windows, &MessageWindows::closeAll);
     auto *page = new MessagesPage(k.storedMessages(), *windows, k.messages(), k.usersDirectory());
     m_historyTab->setSubPageWidget(CallHistory::Messages, page);
     registerListView(page->list()->objectName(), page->list()->horizontalHeader());
+}
+
+// The "Użytkownicy" tab, after "Historia": its messages open the message windows,
+// and "Znajdź telefon" selects the user who owns the extension.
+void TOkno::wireUsers()
+{
+    Klient &k = *m_klient;
+    m_usersPage = new UsersPage(k.usersModel(), k.usersDirectory(), k.callControl(), m_pages);
+    m_pages->insertTab(m_pages->indexOf(m_historyTab) + 1, m_usersPage, tr("Użytkownicy"));
+    registerListView(m_usersPage->list()->objectName(), m_usersPage->list()->horizontalHeader());
+    connect(m_usersPage, &UsersPage::writeToUser, m_messageWindows, &MessageWindows::openToUser);
+    connect(m_usersPage, &UsersPage::writeToUsers, m_messageWindows, &MessageWindows::openToUsers);
+    connect(m_usersPage, &UsersPage::writeToAll, m_messageWindows, &MessageWindows::openToAll);
+    connect(m_usersPage, &UsersPage::findPhoneRequested, this, [this] {
+        auto *find = new TfrmFindPhone([this] { return link().database(); }, this);
+        find->setAttribute(Qt::WA_DeleteOnClose);
+        connect(find, &TfrmFindPhone::userFound, m_usersPage, &UsersPage::showUser);
+        find->show();
+    });
 }
 
 void TOkno::buildTray()
@@ -289,6 +315,28 @@ void TOkno::buildTray()
     connect(m_tray, &TrayIcon::closeRequested, this, &TOkno::Zamknij1Click);
     connect(&link(), &CtiLink::trayImageRequested, m_tray, qOverload<LinkIndicators::TrayImage>(&TrayIcon::show));
     connect(&calls(), &CallEvents::trayImageRequested, m_tray, qOverload<CallEvents::TrayImage>(&TrayIcon::show));
+}
+
+// The connection console: opened after start-up, shown from the call panel's
+// button and the tray, closed (its place stored) when the program ends.
+void TOkno::wireConnectionConsole()
+{
+    Klient &k = *m_klient;
+    m_connectionConsole = std::make_unique<KonsolaPolaczenWindowHost>(k.connectionConsole(), k.settings());
+    KonsolaPolaczenWindowHost *console = m_connectionConsole.get();
+    auto showEntries = [this](bool visible) {
+        m_callPanel->connectionConsoleButton()->setVisible(visible);
+        m_tray->setConnectionConsoleItemVisible(visible);
+    };
+    showEntries(console->entryVisible());
+    connect(console, &KonsolaPolaczenWindowHost::entryVisibleChanged, this, showEntries);
+    connect(m_callPanel, &CallPanel::connectionConsoleClicked, console, &KonsolaPolaczenWindowHost::show);
+    connect(m_tray, &TrayIcon::connectionConsoleRequested, console, &KonsolaPolaczenWindowHost::show);
+    connect(this, &TOkno::afterStartup, console, &KonsolaPolaczenWindowHost::start);
+    connect(this, &TOkno::closing, console, &KonsolaPolaczenWindowHost::close);
+    connect(console, &KonsolaPolaczenWindowHost::dialRequested, &k.callControl(),
+            [this](const QString &number) { callControl().dial(number); });
+    connect(console, &KonsolaPolaczenWindowHost::addToBaseRequested, this, &TOkno::Dodajdobazy1Click);
 }
 
 void TOkno::startClocks()

@@ -23,6 +23,7 @@ class CtiLink;
 class GlobalHotKey;
 class InfoTree;
 class Klient;
+class KonsolaPolaczenWindowHost;
 class LoginSession;
 class NotificationsPage;
 class NumberNames;
@@ -51,6 +52,7 @@ class TfrmTrayPager;
 class TrayIcon;
 class UdpChannel;
 class UsersDirectory;
+class UsersPage;
 class UstawBinder;
 
 // The main window: a thin shell around the headless client. It composes the
@@ -94,11 +96,14 @@ public:
     ContactActions &contactActions();
     SoundPlayer &sounds() { return *m_sounds; }
     TfrmTrayPager *pager() const { return m_pager.get(); }
+    // The connection console's window and the entries that show it.
+    KonsolaPolaczenWindowHost *connectionConsole() const { return m_connectionConsole.get(); }
 
     // The pages.
     CallPanel *callPanel() const { return m_callPanel; }
     ContactTab *contactTab(bool central) const { return central ? m_centralTab : m_ownTab; }
     HistoryTab *historyTab() const { return m_historyTab; }
+    UsersPage *usersPage() const { return m_usersPage; }
     // The windows that show and write messages between users.
     MessageWindows *messageWindows() const { return m_messageWindows; }
     ConfigPage *configPage() const { return m_configPage; }
@@ -171,6 +176,7 @@ public:
     void registerListView(const QString &name, QHeaderView *header);
     void wireHistoryTab();
     void wireMessages();
+    void wireUsers();
 
     // A second start's command line, handed over by the single-instance server.
     void receiveArguments(const QStringList &arguments);
@@ -218,6 +224,7 @@ protected:
 private:
     void buildWindow();
     void buildTray();
+    void wireConnectionConsole();
     void startClocks();
     void loadSettings();
     void wireClient();
@@ -234,6 +241,8 @@ private:
     std::unique_ptr<SoundPlayer> m_sounds;
     // Top-level for the whole run; deleted with the window.
     std::unique_ptr<TfrmTrayPager> m_pager;
+    // Ends before the client whose settings it stores.
+    std::unique_ptr<KonsolaPolaczenWindowHost> m_connectionConsole;
     CallPanel *m_callPanel = nullptr;
     QTabWidget *m_pages = nullptr;
     ContactTab *m_ownTab = nullptr;
@@ -243,6 +252,7 @@ private:
     SoundSettingsPage *m_soundPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
     HistoryTab *m_historyTab = nullptr;
+    UsersPage *m_usersPage = nullptr;
     MessageWindows *m_messageWindows = nullptr;
     TrayIcon *m_tray = nullptr;
     TfrmPhoneBook *m_phoneBook = nullptr;

@@ -48,6 +48,10 @@ TrayIcon::TrayIcon(QObject *parent)
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), this, &TrayIcon::windowToggleRequested);
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ustaw status")), this, &TrayIcon::descriptionRequested);
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Książka telefoniczna")), this, &TrayIcon::phoneBookRequested);
+    m_connectionConsole = menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Konsola połączeń")), this,
+                                          &TrayIcon::connectionConsoleRequested);
+    m_connectionConsole->setObjectName(QStringLiteral("Konsolapocze1"));
+    m_connectionConsole->setVisible(false);
     menu->addSeparator();
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Zamknij")), this, &TrayIcon::closeRequested);
     m_tray->setContextMenu(menu);
@@ -74,4 +78,9 @@ void TrayIcon::show(CallEvents::TrayImage image)
 void TrayIcon::hide()
 {
     m_tray->hide();
+}
+
+void TrayIcon::setConnectionConsoleItemVisible(bool visible)
+{
+    m_connectionConsole->setVisible(visible);
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QAction;
 class QSystemTrayIcon;
 
 // The program's icon in the notification area, its face (connected, ringing,
@@ -19,14 +20,18 @@ public:
     void show(LinkIndicators::TrayImage image);
     void show(CallEvents::TrayImage image);
     void hide();
+    // "Konsola połączeń" is offered while the console is on in the skinned look.
+    void setConnectionConsoleItemVisible(bool visible);
 
 signals:
     // A click on the icon or the menu's "Ostrel".
     void windowToggleRequested();
     void descriptionRequested();
     void phoneBookRequested();
+    void connectionConsoleRequested();
     void closeRequested();
 
 private:
     QSystemTrayIcon *m_tray = nullptr;
+    QAction *m_connectionConsole = nullptr;
 };

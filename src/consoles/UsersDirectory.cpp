@@ -165,6 +165,7 @@ void UsersDirectory::take(std::vector<S_USER> users, std::vector<Phone> phones)
     m_phonesLoaded = true;
     indexUsers();
     indexPhones();
+    emit loaded();
 }
 
 void UsersDirectory::ensureLoaded()
@@ -184,6 +185,7 @@ void UsersDirectory::reset()
     m_userIndex.clear();
     m_usersLoaded = false;
     m_phonesLoaded = false;
+    emit cleared();
 }
 
 const S_USER *UsersDirectory::user(const QString &userId) const
@@ -196,6 +198,21 @@ const S_USER *UsersDirectory::user(const QString &userId) const
         if (record.userId == userId)
             return &record;
     return nullptr;
+}
+
+int UsersDirectory::indexOf(const QString &userId) const
+{
+    const S_USER *found = user(userId);
+    return found ? int(found - m_records.data()) : -1;
+}
+
+std::vector<UsersDirectory::Phone> UsersDirectory::phonesOf(const QString &userId) const
+{
+    std::vector<Phone> owned;
+    for (const Phone &phone : m_phones)
+        if (phone.userId == userId)
+            owned.push_back(phone);
+    return owned;
 }
 
 QString UsersDirectory::userNameOfNumber(const QString &number) const

@@ -52,6 +52,10 @@ public:
     const std::vector<S_USER> &users() const { return m_records; }
     const std::vector<Phone> &phones() const { return m_phones; }
     const S_USER *user(const QString &userId) const;
+    // The position of the user's record in users(), or -1.
+    int indexOf(const QString &userId) const;
+    // The user's telephones, in the order of all users' telephones.
+    std::vector<Phone> phonesOf(const QString &userId) const;
 
     // "sUserName sUserLastName" of the first user owning the telephone, or empty.
     QString userNameOfNumber(const QString &number) const;
@@ -66,7 +70,10 @@ public:
     S_USER *userForEvent(const QString &userId) override;
 
 signals:
+    // The records were read (or taken): positions in users() may have changed.
     void loaded();
+    // A new login emptied both lists.
+    void cleared();
 
 private:
     struct Read;

@@ -47,3 +47,19 @@ QString NumberNames::lookUp(const QString &number, bool usersOnly, bool readBase
     const QString fastDial = m_fastDial ? m_fastDial->nameOfNumber(number) : QString();
     return fastDial.isEmpty() ? unknown() : fastDial;
 }
+
+std::optional<S_CONTACT> NumberNames::contactOfNumber(const QString &number) const
+{
+    if (number.size() < 2 || number.size() > 64)
+        return std::nullopt;
+    bool isPrivate = false;
+    if (std::optional<S_CONTACT> contact = m_bases.findByNumber(number, isPrivate))
+        return contact;
+    const S_USER *user = m_users.findByPhone(number);
+    if (!user)
+        return std::nullopt;
+    S_CONTACT colleague;
+    colleague.name = user->userName;
+    colleague.firstName = user->userLastName;
+    return colleague;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consoles/ContactLookup.h"
 #include "telephony/NameLookup.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ class UsersDirectory;
 
 // NameOfNumber: the display name of a telephone number, from the own base, the
 // central base, the users' telephones and the fast-dial entries, in that order.
-class NumberNames : public NameLookup
+// The connection console asks it for the whole contact of a number.
+class NumberNames : public NameLookup, public ContactLookup
 {
 public:
     NumberNames(ContactBases &bases, const UsersDirectory &users);
@@ -24,6 +26,9 @@ public:
 
     // The users-only name, for the number that forwards a call.
     QString nameOfNumber(const QString &number) const override { return NameOfNumber(number, true); }
+    // The contact of the own or central base, else the user owning the telephone;
+    // from memory only.
+    std::optional<S_CONTACT> contactOfNumber(const QString &number) const override;
 
 private:
     QString lookUp(const QString &number, bool usersOnly, bool readBases) const;

@@ -1,6 +1,8 @@
 #include "Klient.h"
 
+#include "consoles/KonsolaPolaczenController.h"
 #include "consoles/UsersDirectory.h"
+#include "consoles/UsersModel.h"
 #include "contacts/CallHistory.h"
 #include "contacts/ContactActions.h"
 #include "contacts/ContactBases.h"
@@ -25,6 +27,9 @@
 #include "telephony/CallEvents.h"
 
 #include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
 
 Klient::Klient(QObject *parent)
     : QObject(parent)
@@ -48,15 +53,27 @@ Klient::Klient(QObject *parent)
     , m_userMessages(std::make_unique<UserMessages>(*m_link, *m_usersDirectory, *m_calls, *m_messageWindows))
     , m_storedMessages(std::make_unique<StoredMessages>(*m_link, *m_session, *m_usersDirectory, *m_history))
     , m_forum(std::make_unique<Forum>(*m_udp, *m_session))
+    , m_usersModel(std::make_unique<UsersModel>(*m_usersDirectory, *m_calls))
 {
     wireLogin();
     wireCalls();
     wireIdentification();
     wireForum();
     wireMessages();
+    wireConsole();
 }
 
-Klient::~Klient() = default;
+Klient::~Klient()
+{
+    // The console outlives this client: it must not ask the names of a client that has gone.
+    if (KonsolaPolaczenController *console = KonsolaPolaczenController::existing())
+        console->setContactLookup(nullptr);
+}
+
+KonsolaPolaczenController &Klient::connectionConsole()
+{
+    return KonsolaPolaczenController::instance();
+}
 
 void Klient::applyConnectionSettings()
 {
@@ -154,4 +171,51 @@ void Klient::wireMessages()
 {
     connect(m_userMessages.get(), &UserMessages::soundRequested, this, &Klient::soundRequested);
     connect(m_session.get(), &LoginSession::messagesLoadDue, m_storedMessages.get(), &StoredMessages::loadNewAtLogin);
+    // The list shows what was just sent or received, once the window is up.
+    StoredMessages *stored = m_storedMessages.get();
+    auto reloadSoon = [stored] { QTimer::singleShot(0, stored, &StoredMessages::reloadShown); };
+    connect(m_userMessages.get(), &UserMessages::messagesStored, stored, reloadSoon);
+    connect(m_userMessages.get(), &UserMessages::messageArrived, stored, reloadSoon);
+}
+
+void Klient::wireConsole()
+{
+    KonsolaPolaczenController &console = connectionConsole();
+    console.attach(*m_calls);
+    console.followSettings(*m_settings);
+    console.followLogin(*m_session, *m_ownPhones);
+    console.setContactLookup(m_numberNames.get());
+    // An incoming call leaves the main window alone while the console pops up instead.
+    m_calls->setConnectionConsoleShown(console.isActive());
+    connect(&console, &KonsolaPolaczenController::activeChanged, m_calls.get(), &CallEvents::setConnectionConsoleShown);
+    connect(m_session.get(), &LoginSession::contactsLoadDue, &console,
+            [this, &console] { console.setDatabase(m_link->database()); });
+    connect(m_link.get(), &CtiLink::disconnected, &console, [&console] { console.setDatabase(DatabaseAddress()); });
+    connect(m_contacts.get(), &ContactBases::baseLoaded, &console, &KonsolaPolaczenController::refreshContacts);
+    connect(m_contacts.get(), &ContactBases::baseChanged, &console, &KonsolaPolaczenController::refreshContacts);
+    connect(m_history.get(), &CallHistory::missedSinceLastSeen, this, &Klient::seedConsole);
+}
+
+// The missed calls since the user was last seen, from the newest page of the
+// incoming history (read just before), go into the console oldest first.
+void Klient::seedConsole(const std::vector<quint32> &missedIds)
+{
+    const CallListModel &page = m_history->calls(CallHistory::Incoming);
+    std::vector<KonsolaPolaczenController::MissedRecord> missed;
+    for (int row = 0; row < page.rowCount(); ++row) {
+        const CallRecord &call = page.call(row);
+        if (call.length.trimmed() != QLatin1String("0") ||
+            std::find(missedIds.begin(), missedIds.end(), call.id) == missedIds.end())
+            continue;
+        const QDateTime when = QDateTime::fromString(call.date.trimmed() + u' ' + call.time.trimmed(),
+                                                     QStringLiteral("yyyy-MM-dd H:mm:ss"));
+        if (!when.isValid()) {
+            logInfo("(0) (#1899?) - TryStrToDateTime %s ERROR", call.date + u' ' + call.time);
+            continue;
+        }
+        missed.push_back({call.id, when, call.number.trimmed()});
+    }
+    std::sort(missed.begin(), missed.end(),
+              [](const auto &a, const auto &b) { return a.when != b.when ? a.when < b.when : a.id < b.id; });
+    connectionConsole().seedAtLogin(m_link->ownUserId(), missed);
 }

@@ -18,6 +18,7 @@ class CallHistory;
 class CallMode;
 class CallerIdentifier;
 class ContactBases;
+class KonsolaPolaczenController;
 class Forum;
 class CtiLink;
 class InfoTree;
@@ -30,6 +31,7 @@ class StoredMessages;
 class UdpChannel;
 class UserMessages;
 class UsersDirectory;
+class UsersModel;
 
 // The client without its windows: every part that talks to the CTI server and
 // the database, built once in the order of its dependencies and wired together.
@@ -53,6 +55,8 @@ public:
     LoginSession &session() { return *m_session; }
     std::vector<S_USER> &users() { return m_users; }
     UsersDirectory &usersDirectory() { return *m_usersDirectory; }
+    // The users panel's list, also searched by the operator console.
+    UsersModel &usersModel() { return *m_usersModel; }
     CallEvents &calls() { return *m_calls; }
     CallControl &callControl() { return *m_callControl; }
     ContactBases &contacts() { return *m_contacts; }
@@ -69,6 +73,8 @@ public:
     // Messages between users: receiving, sending, and the stored messages' list.
     UserMessages &messages() { return *m_userMessages; }
     StoredMessages &storedMessages() { return *m_storedMessages; }
+    // The connection console: one per process, which this client feeds while it lives.
+    KonsolaPolaczenController &connectionConsole();
 
     // The connection's settings put into force: server, port, login, password,
     // the vendor's domain.
@@ -88,6 +94,8 @@ private:
     void wireIdentification();
     void wireForum();
     void wireMessages();
+    void wireConsole();
+    void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
     std::unique_ptr<RegistryToolbox> m_registry;
@@ -111,4 +119,5 @@ private:
     std::unique_ptr<UserMessages> m_userMessages;
     std::unique_ptr<StoredMessages> m_storedMessages;
     std::unique_ptr<Forum> m_forum;
+    std::unique_ptr<UsersModel> m_usersModel;
 };

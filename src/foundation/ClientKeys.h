@@ -69,4 +69,21 @@ inline constexpr BoolKey Dz[6] = {{"Dz1", false}, {"Dz2", false}, {"Dz3", true},
 inline constexpr TextKey Sciezka[6] = {{"Sciezka1", ""}, {"Sciezka2", ""}, {"Sciezka3", ""},
                                        {"Sciezka4", ""}, {"Sciezka5", ""}, {"Sciezka6", ""}};
 
+// The connection console ("Dyspozytor"): on or off, always on top, the font size
+// ("small", "medium", "big"), its place and height, the history's four filters and
+// sort (the column, negative for descending), and how long an ended call stays a row.
+inline constexpr BoolKey EnableKonsPol{"EnableKonsPol", false};
+inline constexpr BoolKey KonsPolAOT{"KonsPol_AOT", false};
+inline constexpr TextKey KonsPolFontSize{"KonsPol_fontSize", "small"};
+inline constexpr IntKey KonsPolX{"KonsPolX", 5};
+inline constexpr IntKey KonsPolY{"KonsPolY", 5};
+inline constexpr IntKey KonsPolHeight{"KonsPolHeight", 600};
+inline constexpr BoolKey KonsPolShowAnsw{"KonsPolShowAnsw", true};
+inline constexpr BoolKey KonsPolShowUnansw{"KonsPolShowUnansw", true};
+inline constexpr BoolKey KonsPolShowPrzych{"KonsPolShowPrzych", true};
+inline constexpr BoolKey KonsPolShowWych{"KonsPolShowWych", true};
+inline constexpr IntKey KonsPolHistSort{"KonsPolHistSort", -2};
+inline constexpr IntKey KonsPolAnswWait{"KonsPolAnswWait", 0};
+inline constexpr IntKey KonsPolUnanswWait{"KonsPolUnanswWait", 0};
+
 } // namespace Keys

@@ -82,6 +82,7 @@ void StoredMessages::loadPage(quint32 page)
 {
     if (!m_link.isLinkUp())
         return;
+    m_pageShown = true;
     m_list.setEnabled(false);
     m_list.clear();
     std::vector<StoredMessage> messages;
@@ -131,8 +132,15 @@ QStringList StoredMessages::deleteRows(std::vector<int> rows)
     return failures;
 }
 
+void StoredMessages::reloadShown()
+{
+    if (m_pageShown)
+        loadPage(m_history.page(CallHistory::Messages));
+}
+
 void StoredMessages::loadNewAtLogin()
 {
+    m_pageShown = false;
     const QString date = m_session.lastSeenDate();
     if (date.isEmpty())
         return;

@@ -45,6 +45,8 @@ public:
     QStringList deleteRows(std::vector<int> rows);
     // After a login: the messages sent to the user since he was last seen.
     void loadNewAtLogin();
+    // The page shown read again, when one has been read since the login.
+    void reloadShown();
     // The names shown looked up again (the users arrived).
     void refreshNames();
 
@@ -66,6 +68,7 @@ private:
     MessageListModel m_list;
     // Found at the login, announced once the users' names are known.
     std::vector<StoredMessage> m_newAtLogin;
+    bool m_pageShown = false;
     std::unique_ptr<MessagesDB> m_reader;
     DatabaseAddress m_readerDatabase;
 };

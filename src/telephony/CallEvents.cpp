@@ -635,7 +635,7 @@ int CallEvents::UP(const char *begin, const char *end)
     const char *word = presence[(state / 2) % 4];
     user->presenceText = *word ? okno(word) : QString();
     emit presenceChanged(id, state);
-    emit usersChanged();
+    emit usersChanged(id);
     return 0;
 }
 
@@ -654,7 +654,7 @@ int CallEvents::UR(const char *begin, const char *end)
     if (S_USER *user = findUser(id)) {
         user->onlineText = QStringLiteral(" ");
         emit userLeft(id);
-        emit usersChanged();
+        emit usersChanged(id);
     }
     return 0;
 }
@@ -680,7 +680,7 @@ int CallEvents::OI(const char *begin, const char *end)
     }
     if (S_USER *user = findUser(id)) {
         user->status = description;
-        emit usersChanged();
+        emit usersChanged(id);
     }
     if (id == m_link.ownUserId())
         emit ownDescriptionReceived(description);

@@ -126,7 +126,8 @@ signals:
     void numberFieldCleared();
     void onOffKeyReleased();
     void exchangeTypeChanged(int type, bool autoDial);
-    void usersChanged();
+    // A user's record changed: online, presence or description text (UP, UR, OI).
+    void usersChanged(const QString &userId);
     void ownDescriptionReceived(const QString &text);
     // The pager shows the waiting call (number label, description).
     void pagerRequested(const QString &number, const QString &description);

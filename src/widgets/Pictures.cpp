@@ -136,9 +136,10 @@ QPixmap disconnectedIcon(int size)
 QIcon historyIcon(int picture)
 {
     // An arrow into the handset (incoming) or out of it (outgoing), coloured by outcome.
-    const QColor colour = picture == 3   ? QColor(0xC6, 0x28, 0x28)
-                          : picture == 4 ? QColor(0x2E, 0x9D, 0x3A)
-                                         : QColor(0x1E, 0x6F, 0xB8);
+    const bool outgoing = picture == 5 || picture == 2;
+    const QColor colour = picture == 3 || picture == 2 ? QColor(0xC6, 0x28, 0x28)
+                          : picture == 4               ? QColor(0x2E, 0x9D, 0x3A)
+                                                       : QColor(0x1E, 0x6F, 0xB8);
     QIcon icon;
     for (int size : {16, 24, 32}) {
         QPixmap pixmap = canvas(size);
@@ -151,8 +152,8 @@ QIcon historyIcon(int picture)
         p.setPen(QPen(colour, s / 9.0, Qt::SolidLine, Qt::RoundCap));
         const QPointF outer(s * 0.92, s * 0.08);
         const QPointF inner(s * 0.58, s * 0.42);
-        const QPointF tip = picture == 5 ? outer : inner;
-        const QPointF tail = picture == 5 ? inner : outer;
+        const QPointF tip = outgoing ? outer : inner;
+        const QPointF tail = outgoing ? inner : outer;
         p.drawLine(tail, tip);
         const QPointF back = (tail - tip) / 2.5;
         p.drawLine(tip, tip + QPointF(back.x(), 0));

@@ -15,7 +15,8 @@ QIcon trayIcon(Tray image);
 QPixmap connectedIcon(int size = 16);
 QPixmap disconnectedIcon(int size = 16);
 QPixmap exchangeLinkLostIcon(int size = 16);
-// The pictures of the history lines: 3 unanswered, 4 answered, 5 outgoing.
+// The pictures of the history lines: 3 unanswered, 4 answered, 5 outgoing;
+// 2 an outgoing call nobody answered (the connection console).
 QIcon historyIcon(int picture);
 // "Dopisz numer do bazy danych": a card with a plus.
 QIcon addContactIcon();

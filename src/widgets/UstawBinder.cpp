@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 UstawBinder::UstawBinder(Settings &settings, QObject *parent)
@@ -61,6 +62,32 @@ void UstawBinder::bindNumber(QSpinBox *control, const IntKey &key, const Texts &
          [this, key, control] { m_settings.set(key, control->value()); }, true});
     if (storeMode == Store::OnChange)
         connect(control, &QSpinBox::valueChanged, this, [this, key] { storeOnChange(key.key()); });
+}
+
+void UstawBinder::bindChoice(const std::vector<std::pair<QRadioButton *, QString>> &choices, const TextKey &key,
+                             const Texts &texts)
+{
+    if (choices.empty())
+        return;
+    add({key.key(), texts, [this, key] { return m_settings.get(key); },
+         [choices](const QString &value) {
+             QRadioButton *chosen = choices.front().first;
+             for (const auto &[button, text] : choices)
+                 if (text == value)
+                     chosen = button;
+             chosen->setChecked(true);
+         },
+         [this, key, choices] {
+             for (const auto &[button, text] : choices)
+                 if (button->isChecked())
+                     m_settings.set(key, text);
+         },
+         false});
+    for (const auto &choice : choices)
+        connect(choice.first, &QRadioButton::toggled, this, [this, key](bool on) {
+            if (on)
+                storeOnChange(key.key());
+        });
 }
 
 void UstawBinder::add(Binding binding)

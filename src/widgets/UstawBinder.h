@@ -7,11 +7,13 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 class QSpinBox;
 class Settings;
 
@@ -54,6 +56,10 @@ public:
                   const Transform &transform = {}, const QString &fallback = QString());
     void bindIndex(QComboBox *control, const IntKey &key, const Texts &texts = {}, Store store = Store::OnChange);
     void bindNumber(QSpinBox *control, const IntKey &key, const Texts &texts = {}, Store store = Store::OnChange);
+    // Radio buttons, each standing for one text of the value; a stored text none
+    // of them stands for checks the first.
+    void bindChoice(const std::vector<std::pair<QRadioButton *, QString>> &choices, const TextKey &key,
+                    const Texts &texts = {});
 
     // Mode 0 loads, mode 1 stores. Returns false for a name that is not bound.
     bool ustaw(const QString &name, int mode);

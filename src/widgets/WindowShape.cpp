@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMetaObject>
+#include <QPainterPath>
 
 QRegion WindowShape::of(const QImage &background)
 {
@@ -21,4 +22,11 @@ QRegion WindowShape::forClass(const QMetaObject &windowClass, const std::functio
     if (found == shapes.constEnd())
         found = shapes.insert(&windowClass, of(background()));
     return *found;
+}
+
+QRegion WindowShape::rounded(const QSize &size, const QSize &corner)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size), corner.width() / 2.0, corner.height() / 2.0);
+    return QRegion(path.toFillPolygon().toPolygon());
 }

@@ -6,6 +6,7 @@
 
 class QImage;
 class QMetaObject;
+class QSize;
 
 // The outline of a shaped window: every pixel of its background picture except
 // those of the transparent colour, which is the picture's top-left pixel. Worked
@@ -15,4 +16,6 @@ class WindowShape
 public:
     static QRegion of(const QImage &background);
     static QRegion forClass(const QMetaObject &windowClass, const std::function<QImage()> &background);
+    // A rectangle of that size with rounded corners, each an ellipse's quarter of the corner's size.
+    static QRegion rounded(const QSize &size, const QSize &corner);
 };

@@ -295,7 +295,8 @@ QString CtiSimulator::help()
 {
     return QStringLiteral(
         "ring-external LINE FROM TO [REFERRER] | ring-internal FROM TO [REFERRER] | answer NUMBER | hangup NUMBER |\n"
-        "miss NUMBER | offhook NUMBER | onhook NUMBER | dial OWN NUMBER | presence USERID STATE |\n"
+        "miss NUMBER | transfer FROM TO | hold NUMBER | retrieve NUMBER | offhook NUMBER | onhook NUMBER |\n"
+        "dial OWN NUMBER | presence USERID STATE |\n"
         "description USERID TEXT... | link-lost | link-restored | line LINE STATE | announce TEXT... |\n"
         "exchange-type N | message USERID|987654321 TEXT... | sessions");
 }
@@ -319,6 +320,14 @@ QString CtiSimulator::execute(const QStringList &words)
         m_exchange->hangup(arg(1));
     else if (command == QLatin1String("miss") && need(1))
         m_exchange->miss(arg(1));
+    else if (command == QLatin1String("transfer") && need(2)) {
+        if (!m_exchange->transfer(arg(1), arg(2)))
+            return QStringLiteral("brak rozmowy na telefonie %1").arg(arg(1));
+    } else if (command == QLatin1String("hold") && need(1)) {
+        if (!m_exchange->hold(arg(1)))
+            return QStringLiteral("brak rozmowy na telefonie %1").arg(arg(1));
+    } else if (command == QLatin1String("retrieve") && need(1))
+        m_exchange->retrieve(arg(1));
     else if (command == QLatin1String("offhook") && need(1))
         m_exchange->offHook(arg(1));
     else if (command == QLatin1String("onhook") && need(1))

@@ -63,7 +63,7 @@ void SimExchange::ringExternal(const QString &line, const QString &from, const Q
 {
     // A busy telephone gets the call as a waiting one; the exchange keeps the first.
     if (!m_calls.contains(to))
-        m_calls.insert(to, Call{from, to, line, true, false, false, 0});
+        m_calls.insert(to, Call{from, to, line, true, false, false, 0, {}});
     m_server.sendToOwnerOf(to, "!DM&" + text(line) + '&' + text(from) + '&' + text(to) + '&' + text(referrer) + "\r\n");
     if (state(to) == OnHook)
         setState(to, Ringing);
@@ -72,7 +72,7 @@ void SimExchange::ringExternal(const QString &line, const QString &from, const Q
 void SimExchange::ringInternal(const QString &from, const QString &to, const QString &referrer)
 {
     offHook(from);
-    m_calls.insert(to, Call{from, to, QString(), false, true, false, 0});
+    m_calls.insert(to, Call{from, to, QString(), false, true, false, 0, {}});
     const QByteArray command = "!DW&" + text(from) + '&' + text(to) + '&' + text(referrer) + "\r\n";
     m_server.sendToOwnerOf(to, command);
     if (m_server.ownerOf(from) != m_server.ownerOf(to))
@@ -134,6 +134,11 @@ void SimExchange::finish(const QString &key, bool answered)
         if (state(n) != OnHook)
             setState(n, OnHook);
 
+    writeHistory(call, seconds);
+}
+
+void SimExchange::writeHistory(const Call &call, int seconds)
+{
     // As the real server: the callee's incoming record, the caller's outgoing one.
     if (call.outgoing) {
         m_server.writeHistory(false, call.callee, call.line, call.caller, seconds);
@@ -142,6 +147,52 @@ void SimExchange::finish(const QString &key, bool answered)
     } else {
         m_server.writeHistory(true, call.caller, call.line, call.callee, seconds);
     }
+}
+
+QString SimExchange::keyOf(const QString &number) const
+{
+    if (m_calls.contains(number))
+        return number;
+    for (auto it = m_calls.begin(); it != m_calls.end(); ++it)
+        if (it->caller == number || it->callee == number)
+            return it.key();
+    return {};
+}
+
+bool SimExchange::transfer(const QString &from, const QString &to)
+{
+    const QString key = keyOf(from);
+    if (key.isEmpty() || !m_calls.value(key).answered || from == to)
+        return false;
+    const Call leg = m_calls.take(key);
+    writeHistory(leg, int((QDateTime::currentMSecsSinceEpoch() - leg.startedMs + 999) / 1000));
+    const QString party = leg.caller == from ? leg.callee : leg.caller;
+    m_server.sendToOwnerOf(from, "!DW&" + text(from) + '&' + text(to) + '&' + text(party) + "\r\n");
+    Call next{party, to, leg.line, leg.external, false, false, 0, from};
+    m_calls.insert(to, next);
+    const QByteArray ring =
+        leg.external ? "!DM&" + text(leg.line) + '&' + text(party) + '&' + text(to) + '&' + text(from) + "\r\n"
+                     : "!DW&" + text(party) + '&' + text(to) + '&' + text(from) + "\r\n";
+    m_server.sendToOwnerOf(to, ring);
+    setState(to, Ringing);
+    return true;
+}
+
+bool SimExchange::hold(const QString &number)
+{
+    const QString key = keyOf(number);
+    if (key.isEmpty() || !m_calls.value(key).answered)
+        return false;
+    const Call &call = m_calls[key];
+    const QString party = call.caller == number ? call.callee : call.caller;
+    // The exchange reports the held party as lifted; the telephones' states stay as they are.
+    m_server.broadcastUdp("!PT&" + text(party) + "&\r\n");
+    return true;
+}
+
+void SimExchange::retrieve(const QString &number)
+{
+    m_server.sendToOwnerOf(number, "!ST&" + text(number) + "&\r\n");
 }
 
 void SimExchange::dial(const QString &own, const QString &number, bool automatic)
@@ -160,7 +211,7 @@ void SimExchange::dial(const QString &own, const QString &number, bool automatic
     }
     // An outside number: the exchange connects it and the conversation starts.
     after(delay, [this, own, number, automatic] {
-        Call call{own, number, QStringLiteral("1"), true, true, false, 0};
+        Call call{own, number, QStringLiteral("1"), true, true, false, 0, {}};
         m_calls.insert(own, call);
         if (!automatic)
             return;

@@ -33,6 +33,14 @@ public:
     void hangup(const QString &number);
     // A ringing call that nobody answers.
     void miss(const QString &number);
+    // The telephone passes its conversation on to another telephone: the passing
+    // telephone's owner gets DW FROM&TO&PARTY, the other one the party's ring with
+    // FROM as the referrer. FROM stays off hook; its hanging up completes the passing.
+    // False without a conversation on FROM.
+    bool transfer(const QString &from, const QString &to);
+    // The telephone's other party is put on hold (the party's PT) and taken back (ST).
+    bool hold(const QString &number);
+    void retrieve(const QString &number);
     // The client's dial command: the telephone goes off hook and the call proceeds;
     // `automatic`: an internal callee answers and the call ends by itself.
     void dial(const QString &own, const QString &number, bool automatic = true);
@@ -49,9 +57,13 @@ private:
         bool outgoing = false; // placed by an internal telephone
         bool answered = false;
         qint64 startedMs = 0;
+        QString referrer; // the telephone that passed the call on
     };
     void setState(const QString &number, State state);
     Call *callOf(const QString &number);
+    // The key of the call the telephone takes part in, or empty.
+    QString keyOf(const QString &number) const;
+    void writeHistory(const Call &call, int seconds);
     void finish(const QString &key, bool answered);
     void after(int ms, std::function<void()> action);
 
