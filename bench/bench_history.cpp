@@ -7,14 +7,13 @@
 #include "db/DbReconnectGate.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
+#include "BenchDatabase.h"
 #include "QtBenchmark.h"
 
 namespace {
@@ -26,33 +25,18 @@ bool prepare()
 {
     g_dir = new QTemporaryDir;
     g_database = g_dir->filePath(QStringLiteral("history.fdb"));
-    QProcess create;
-    create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"),
-                 {g_database, QStringLiteral("history")});
-    return create.waitForFinished(900000) && create.exitCode() == 0;
+    return BenchDatabase::create(g_database, QStringLiteral("history"));
 }
 
 // isql-fb running the page's statement: the whole run, and the statement's own
 // time as isql reports it.
 std::pair<double, double> isqlPage(quint32 page)
 {
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer clock;
-    clock.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), g_database});
-    isql.waitForStarted();
-    isql.write(QStringLiteral("SET STATS ON;\nSELECT FIRST 15 SKIP %1 SDATE,STIME, NID, nLength,SNUMBER FROM historyIn "
-                              "WHERE NUSERID = '1' ORDER BY nID DESC;\n")
-                   .arg(quint64(page) * CallHistoryDB::kPageSize)
-                   .toUtf8());
-    isql.closeWriteChannel();
-    isql.waitForFinished(60000);
-    const double whole = double(clock.nsecsElapsed()) / 1e6;
-    const QRegularExpressionMatch elapsed =
-        QRegularExpression(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+)")).match(QString::fromUtf8(isql.readAll()));
-    return {whole, elapsed.hasMatch() ? elapsed.captured(1).toDouble() * 1000 : -1};
+    return BenchDatabase::isqlTimes(g_database,
+                                    QStringLiteral("SELECT FIRST 15 SKIP %1 SDATE,STIME, NID, nLength,SNUMBER FROM "
+                                                   "historyIn WHERE NUSERID = '1' ORDER BY nID DESC;\n")
+                                        .arg(quint64(page) * CallHistoryDB::kPageSize)
+                                        .toUtf8());
 }
 
 void BM_HistoryPage(benchmark::State &state)

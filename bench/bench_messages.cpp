@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -30,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDatabase.h"
 #include "QtBenchmark.h"
 
 namespace {
@@ -41,11 +40,7 @@ bool prepare()
 {
     g_dir = new QTemporaryDir;
     g_database = g_dir->filePath(QStringLiteral("messages.fdb"));
-    QProcess create;
-    create.setProcessChannelMode(QProcess::ForwardedChannels);
-    create.start(QStringLiteral(OSTREL_SOURCE_DIR "/tools/db/create-database.sh"),
-                 {g_database, QStringLiteral("messages")});
-    return create.waitForFinished(900000) && create.exitCode() == 0;
+    return BenchDatabase::create(g_database, QStringLiteral("messages"));
 }
 
 const char *const kPageStatement =
@@ -58,20 +53,8 @@ const char *const kPageStatement =
 // time as isql reports it.
 std::pair<double, double> isqlPage(quint32 page)
 {
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer clock;
-    clock.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), g_database});
-    isql.waitForStarted();
-    isql.write("SET STATS ON;\n" +
-               QString::fromLatin1(kPageStatement).arg(quint64(page) * MessagesDB::kPageSize).toUtf8());
-    isql.closeWriteChannel();
-    isql.waitForFinished(60000);
-    const double whole = double(clock.nsecsElapsed()) / 1e6;
-    const QRegularExpressionMatch elapsed =
-        QRegularExpression(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+)")).match(QString::fromUtf8(isql.readAll()));
-    return {whole, elapsed.hasMatch() ? elapsed.captured(1).toDouble() * 1000 : -1};
+    return BenchDatabase::isqlTimes(
+        g_database, QString::fromLatin1(kPageStatement).arg(quint64(page) * MessagesDB::kPageSize).toUtf8());
 }
 
 void BM_MessagePage(benchmark::State &state)
