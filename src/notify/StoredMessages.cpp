@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -118,15 +119,15 @@ QStringList StoredMessages::deleteRows(std::vector<int> rows)
     if (!mayDelete())
         return failures;
     // From the bottom up, so the rows not handled yet keep their places.
-    std::sort(rows.begin(), rows.end());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (*it < 0 || *it >= m_list.rowCount())
+    for (const int row : rows) {
+        if (row < 0 || row >= m_list.rowCount())
             continue;
-        const int status = deleteRow(m_list.row(*it).message);
+        const int status = deleteRow(m_list.row(row).message);
         if (status != 0)
             failures.append(DbErrorMessage(status));
-        m_list.removeRow(*it);
+        m_list.removeRow(row);
     }
     m_history.reload(CallHistory::Messages);
     return failures;
