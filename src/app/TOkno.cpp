@@ -36,6 +36,10 @@
 #include "link/TFormTestCTICommands.h"
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
+#include "media/VoipConfigPage.h"
+#include "media/VoipControls.h"
+#include "media/VoipModule.h"
+#include "media/VoipWindowHost.h"
 #include "notify/CallerIdentifier.h"
 #include "notify/ForumPane.h"
 #include "notify/MessagesPage.h"
@@ -138,6 +142,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     // 10: the tray icon and the clocks.
     buildTray();
     wireConnectionConsole();
+    wireVoip();
     startClocks();
 
     // 12: start-up is over.
@@ -222,6 +227,7 @@ void TOkno::buildWindow()
     layout->setContentsMargins(6, 6, 6, 6);
     m_callPanel = new CallPanel(*m_klient, this);
     layout->addWidget(m_callPanel);
+    layout->addWidget(new VoipControls(m_klient->voip(), m_klient->callMode(), this));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Zakladki"));
@@ -241,6 +247,10 @@ void TOkno::buildWindow()
     m_pages->addTab(m_notificationsPage, tr("Powiadomienia"));
     m_pages->addTab(m_soundPage, tr("Dźwięki"));
     m_pages->addTab(m_aboutPage, tr("O programie"));
+    // The VoIP settings' tab stays hidden; its values are read all the same.
+    const int voipTab =
+        m_pages->addTab(new VoipConfigPage(k.voip(), *m_binder, k.session(), m_pages), tr("Konfiguracja VOIP"));
+    m_pages->setTabVisible(voipTab, false);
     m_pages->setVisible(false);
     layout->addWidget(m_pages, 1);
     for (ContactTab *tab : {m_ownTab, m_centralTab}) {
@@ -375,6 +385,21 @@ void TOkno::loadSettings()
     m_pager->setSkinLook(typedSettings().get(Keys::Skora));
     m_language = qBound(0, typedSettings().get(Keys::Language, defaultLanguage()), 2);
     m_configPage->showLanguage(m_language);
+}
+
+void TOkno::wireVoip()
+{
+    VoipModule &voip = m_klient->voip();
+    new VoipWindowHost(voip, calls(), *this, m_callPanel->statusLabel());
+    m_sounds->inVoipConversation = [&voip] { return voip.moduleState() == VoipModule::Confirmed; };
+    connect(&voip, &VoipModule::trayPictureRequested, m_tray, [this](VoipModule::TrayPicture picture) {
+        const auto image = picture == VoipModule::TrayPicture::Call      ? CallEvents::TrayImage::Event
+                           : picture == VoipModule::TrayPicture::Connect ? CallEvents::TrayImage::Application
+                                                                         : CallEvents::TrayImage::ServerLost;
+        m_tray->show(image);
+    });
+    // The start-up timer: registering at start waits for the window to be up.
+    QTimer::singleShot(0, &voip, &VoipModule::startIfWanted);
 }
 
 void TOkno::wireClient()
@@ -706,6 +731,7 @@ void TOkno::shutDown()
     }
     if (m_hotKey)
         m_hotKey->unregister();
+    m_klient->voip().hangUpAtExit();
     link().socket().disconnect(&link());
     link().socket().abort();
     link().setLinkState(LinkState::ROZLACZONY);

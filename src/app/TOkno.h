@@ -225,6 +225,7 @@ private:
     void buildWindow();
     void buildTray();
     void wireConnectionConsole();
+    void wireVoip();
     void startClocks();
     void loadSettings();
     void wireClient();

@@ -19,6 +19,7 @@
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
+#include "media/VoipModule.h"
 #include "notify/CallerIdentifier.h"
 #include "notify/Forum.h"
 #include "notify/StoredMessages.h"
@@ -54,6 +55,7 @@ Klient::Klient(QObject *parent)
     , m_storedMessages(std::make_unique<StoredMessages>(*m_link, *m_session, *m_usersDirectory, *m_history))
     , m_forum(std::make_unique<Forum>(*m_udp, *m_session))
     , m_usersModel(std::make_unique<UsersModel>(*m_usersDirectory, *m_calls))
+    , m_voip(std::make_unique<VoipModule>(*m_settings, *m_callMode, *m_callControl, *m_calls))
 {
     wireLogin();
     wireCalls();
@@ -61,6 +63,7 @@ Klient::Klient(QObject *parent)
     wireForum();
     wireMessages();
     wireConsole();
+    wireVoip();
 }
 
 Klient::~Klient()
@@ -218,4 +221,14 @@ void Klient::seedConsole(const std::vector<quint32> &missedIds)
     std::sort(missed.begin(), missed.end(),
               [](const auto &a, const auto &b) { return a.when != b.when ? a.when < b.when : a.id < b.id; });
     connectionConsole().seedAtLogin(m_link->ownUserId(), missed);
+}
+
+void Klient::wireVoip()
+{
+    // The SIP password is kept enciphered like the CTI password, with the same key.
+    m_voip->password = [this] {
+        return PasswordCipher::decipher(m_settings->get(Keys::VoipPassword), m_session->cipherKey());
+    };
+    m_voip->vendorNetwork = [this] { return m_link->vendorNetworkMode(); };
+    connect(m_voip.get(), &VoipModule::soundRequested, this, &Klient::soundRequested);
 }

@@ -32,6 +32,7 @@ class UdpChannel;
 class UserMessages;
 class UsersDirectory;
 class UsersModel;
+class VoipModule;
 
 // The client without its windows: every part that talks to the CTI server and
 // the database, built once in the order of its dependencies and wired together.
@@ -73,6 +74,8 @@ public:
     // Messages between users: receiving, sending, and the stored messages' list.
     UserMessages &messages() { return *m_userMessages; }
     StoredMessages &storedMessages() { return *m_storedMessages; }
+    // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
+    VoipModule &voip() { return *m_voip; }
     // The connection console: one per process, which this client feeds while it lives.
     KonsolaPolaczenController &connectionConsole();
 
@@ -95,6 +98,7 @@ private:
     void wireForum();
     void wireMessages();
     void wireConsole();
+    void wireVoip();
     void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
@@ -120,4 +124,5 @@ private:
     std::unique_ptr<StoredMessages> m_storedMessages;
     std::unique_ptr<Forum> m_forum;
     std::unique_ptr<UsersModel> m_usersModel;
+    std::unique_ptr<VoipModule> m_voip;
 };

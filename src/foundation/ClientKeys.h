@@ -86,4 +86,30 @@ inline constexpr IntKey KonsPolHistSort{"KonsPolHistSort", -2};
 inline constexpr IntKey KonsPolAnswWait{"KonsPolAnswWait", 0};
 inline constexpr IntKey KonsPolUnanswWait{"KonsPolUnanswWait", 0};
 
+// The softphone: the view (1 VoIP, 0 CTI), the account and the engine's log (texts
+// as the settings page edits them; the password enciphered like PassDB), the two
+// check boxes, the volume bars (0 top .. 100 bottom) and, per codec, its priority
+// under VoipCodecPiorityPrefix + the codec's name.
+inline constexpr BoolKey VoipIsActive{"_voip_is_active", false};
+inline constexpr TextKey VoipRegistrar{"_voip_registrar", ""};
+inline constexpr TextKey VoipProxy{"_voip_proxy", ""};
+inline constexpr TextKey VoipPort{"_voip_port", "5060"};
+inline constexpr TextKey VoipExpire{"_voip_expire", "60"};
+inline constexpr TextKey VoipStun{"_voip_stun", ""};
+inline constexpr TextKey VoipUser{"_voip_user", ""};
+inline constexpr TextKey VoipPassword{"_voip_password", ""};
+inline constexpr TextKey VoipRealm{"_voip_realm", ""};
+inline constexpr TextKey VoipId{"_voip_id", ""};
+inline constexpr TextKey VoipLogFileName{"_voip_logfilename", ""};
+inline constexpr TextKey VoipLogSipLevel{"_voip_logsiplevel", "0"};
+inline constexpr TextKey VoipLogAppLevel{"_voip_logapplevel", "0"};
+inline constexpr BoolKey VoipRegisterAtStart{"_voip_registeratstart", false};
+inline constexpr BoolKey VoipUseIce{"_voip_useice", false};
+inline constexpr IntKey VoipMicVolumePosition{"VoipMicVolumePosition", 50};
+inline constexpr IntKey VoipSpeakerVolumePosition{"VoipSpeakerVolumePosition", 50};
+inline constexpr const char *VoipCodecPiorityPrefix = "VoipCodecPiority_";
+inline constexpr int VoipCodecDefaultPriority = 128;
+// The engine library's file; empty: the platform's name for it beside the program.
+inline constexpr TextKey VoipLibrary{"VoipLibrary", ""};
+
 } // namespace Keys

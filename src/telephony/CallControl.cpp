@@ -169,7 +169,10 @@ void CallControl::openDialling(const QString &shown, const QString &name, const 
     process->selectedOwn = selectedOwn();
     process->voip = m_mode.isVoip();
     connect(process, &DialProcess::numberFieldCleared, this, [this] { setNumberText(QString()); });
-    connect(process, &DialProcess::voipCallRequested, this, [this](const QString &number) { setNumberText(number); });
+    connect(process, &DialProcess::voipCallRequested, this, [this](const QString &number) {
+        setNumberText(number);
+        emit voipCallRequested(number);
+    });
     connect(process, &DialProcess::finished, this, [this, process] {
         if (m_dialling == process)
             m_dialling = nullptr;

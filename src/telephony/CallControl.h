@@ -98,6 +98,8 @@ signals:
     void dialKeyChanged(bool down);
     void onOffKeyChanged(bool down);
     void dtmfRequested(const QString &key);
+    // VoIP mode: the dialling window put its number into the field; the softphone dials it.
+    void voipCallRequested(const QString &number);
 
 private:
     bool refuseWithoutTelephone(bool shortText);

@@ -146,6 +146,25 @@ void CallEvents::identify(const QString &number, const QString &own, const QStri
         info[CallInfo::OwnNumber] = own;
 }
 
+void CallEvents::identifyVoipCall(const QString &caller)
+{
+    m_direction = 0;
+    m_newCall = true;
+    if (m_identification) {
+        m_identification->identifyCall(m_voipInfo, caller, QString(), QString(), m_newCall, m_direction);
+    } else {
+        m_voipInfo.clear();
+        m_voipInfo[CallInfo::Number] = caller;
+    }
+    // In the CTI view the panel keeps showing the exchange's calls.
+    if (!m_mode.isVoip())
+        return;
+    m_panel.mode = PanelMode::CallInformation;
+    m_panel.numberVisible = true;
+    m_panel.nameVisible = true;
+    refreshPanel();
+}
+
 void CallEvents::windowRulesForIncoming()
 {
     if (m_settings.get(Keys::PowiadZdarz) && !(m_connectionConsoleShown && m_settings.get(Keys::Skora)))

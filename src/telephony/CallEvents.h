@@ -90,6 +90,14 @@ public:
         identify(number, own, QString());
         refreshPanel();
     }
+    // An incoming softphone call: its caller identified into the VoIP record,
+    // whatever the mode, and the panel refreshed.
+    void identifyVoipCall(const QString &caller);
+    CallInfo &voipCallInfo() { return m_voipInfo; }
+    // The ringing indicator of the call panel, run by the softphone's calls.
+    void startRingIndicator() { m_ringCountdown = kRingIndicatorMs; }
+    void stopRingIndicator() { m_ringCountdown = 0; }
+    void refreshCallPanel() { refreshPanel(); }
     // The call information and the panel emptied (a dialling window closing unused).
     void clearCall();
     // The keypad and the number field switch the panel (switching to the mode it is in does nothing).
