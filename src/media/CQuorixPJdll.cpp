@@ -173,7 +173,9 @@ bool CQuorixPJdll::codecs(QList<Codec> &out)
         const pjdll_codec &record = records[size_t(i)];
         const int length = qBound(0, int(record.name_length), int(sizeof record.buffer));
         const char *name = record.name ? record.name : record.buffer;
-        out.append({QString::fromLatin1(name, length), record.priority});
+        // A record left empty is no codec, whatever the count said.
+        if (length > 0)
+            out.append({QString::fromLatin1(name, length), record.priority});
     }
     return true;
 }

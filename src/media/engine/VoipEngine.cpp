@@ -100,8 +100,10 @@ EngineThread &VoipEngine::thread()
 {
     std::call_once(m_threadOnce, [this] {
         m_thread = std::make_unique<EngineThread>([this] {
-            if (m_core)
-                linphone_core_iterate(m_core);
+            if (!m_core)
+                return;
+            linphone_core_iterate(m_core);
+            sendQueuedDtmf();
         });
     });
     return *m_thread;
@@ -401,9 +403,26 @@ void VoipEngine::dialDtmf(const char *digits)
     const std::string text(digits);
     onEngine<int>([this, text] {
         if (m_call && linphone_call_get_state(m_call) == LinphoneCallStateStreamsRunning)
-            linphone_call_send_dtmfs(m_call, text.c_str());
+            m_dtmfQueue += text;
         return 0;
     });
+}
+
+// One digit per gap: keys pressed faster than tones can be sent are kept, not cut.
+void VoipEngine::sendQueuedDtmf()
+{
+    if (m_dtmfQueue.empty())
+        return;
+    if (!m_call || linphone_call_get_state(m_call) != LinphoneCallStateStreamsRunning) {
+        m_dtmfQueue.clear();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_nextDtmf)
+        return;
+    linphone_call_send_dtmf(m_call, m_dtmfQueue.front());
+    m_dtmfQueue.erase(0, 1);
+    m_nextDtmf = now + std::chrono::milliseconds(kDtmfGapMs);
 }
 
 void VoipEngine::callStateChanged(LinphoneCall *call, int state)
@@ -450,6 +469,7 @@ void VoipEngine::adoptCall(LinphoneCall *call)
 
 void VoipEngine::forgetCall()
 {
+    m_dtmfQueue.clear();
     if (m_call)
         linphone_call_unref(m_call);
     m_call = nullptr;

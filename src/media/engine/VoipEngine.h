@@ -4,6 +4,7 @@
 #include "QuorixVoipApi.h"
 #include "SipLog.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,9 @@ typedef struct _LinphoneAccount LinphoneAccount;
 class VoipEngine
 {
 public:
+    // A DTMF tone lasts 100 ms; the next one starts after a pause of the same.
+    static constexpr int kDtmfGapMs = 200;
+
     static VoipEngine &instance();
     ~VoipEngine();
 
@@ -69,6 +73,7 @@ private:
     void notifyInvitation(int state, LinphoneCall *call);
     void notifyRegistration(int status);
     void adoptCall(LinphoneCall *call);
+    void sendQueuedDtmf();
     void forgetCall();
     static std::string dataFolder();
 
@@ -85,6 +90,8 @@ private:
     LinphoneCall *m_call = nullptr;
     int m_lastCallState = PJDLL_INV_NULL;
     bool m_placing = false;
+    std::string m_dtmfQueue;
+    std::chrono::steady_clock::time_point m_nextDtmf{};
     std::map<std::string, int> m_priorities;
     float m_microphone = 1.0F;
     float m_speaker = 1.0F;
