@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # The demo: an installation database, the CTI server simulator playing a scenario,
 # and the client logged in as "jan" (password "demo"). Ctrl-C stops everything.
-#   demo.sh BUILD_DIR [--as LOGIN] [client arguments...]
+#   demo.sh BUILD_DIR [--as LOGIN] [--voip] [client arguments...]
 # With --as the client logs in as another demo user with settings of its own;
 # when the demo's simulator is already running (another terminal), only this
 # second client starts, and the two can write to each other.
+# With --voip the client starts as a softphone registered at a local SIP exchange
+# (sipp on 127.0.0.1:5070, which answers every call and echoes its sound);
+# tools/sip/call-softphone.sh then rings the softphone with a recorded voice.
 set -euo pipefail
-BUILD=${1:?usage: demo.sh BUILD_DIR [--as LOGIN]}
+BUILD=${1:?usage: demo.sh BUILD_DIR [--as LOGIN] [--voip]}
 shift || true
 LOGIN=jan
-if [ "${1:-}" = "--as" ]; then
-  LOGIN=${2:?usage: demo.sh BUILD_DIR --as LOGIN}
-  shift 2
-fi
+VOIP=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --as) LOGIN=${2:?usage: demo.sh BUILD_DIR --as LOGIN}; shift 2 ;;
+    --voip) VOIP=1; shift ;;
+    *) break ;;
+  esac
+done
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 DEMO_DIR=${OSTREL_DEMO_DIR:-$BUILD/demo}
@@ -68,6 +75,7 @@ EnableKonsPol=1
 INI
 fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
+[ -z "$VOIP" ] || . "$ROOT/tools/sip/demo-voip.sh"
 
 # Without a sound server (a machine with no desktop session or no sound card) the
 # demo's sounds go to a PulseAudio server of its own with a null sink, instead of
@@ -100,7 +108,7 @@ if [ -z "$SIMULATOR_RUNNING" ]; then
   SIM=$!
 fi
 stop() {
-  kill $SIM $CLIENT 2>/dev/null || true
+  kill $SIM $CLIENT ${SIP_EXCHANGE:-} 2>/dev/null || true
   if [ -n "$PULSE_STARTED" ]; then
     OSTREL_PULSE_TEST_STATE="$DEMO_DIR/pulse" "$ROOT/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true
   fi
