@@ -36,22 +36,22 @@ Skontaktuj się z administratorem serwera CTI.</source>
 Contact administrator of CTI server.</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="202"/>
+        <location filename="../src/telephony/CallControl.cpp" line="205"/>
         <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
         <translation>Pick up the handset and press &apos;Order&apos;</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="210"/>
+        <location filename="../src/telephony/CallControl.cpp" line="213"/>
         <source>Zamów numer. Proszę czekać...</source>
         <translation>Order number. Please hold...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="328"/>
+        <location filename="../src/telephony/CallControl.cpp" line="331"/>
         <source>POWRÓT Z HOLD</source>
         <translation>BACK FROM HOLD</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="345"/>
+        <location filename="../src/telephony/CallControl.cpp" line="348"/>
         <source>REDIAL MIEJSKI</source>
         <translation>CITY REDIAL</translation>
     </message>
@@ -1337,12 +1337,12 @@ cannot be recovered - the administrator will have to set a new password </transl
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="107"/>
-        <location filename="../src/app/TOkno.cpp" line="124"/>
-        <location filename="../src/app/TOkno.cpp" line="362"/>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
-        <location filename="../src/app/TOkno.cpp" line="668"/>
-        <location filename="../src/app/TOkno.cpp" line="744"/>
+        <location filename="../src/app/TOkno.cpp" line="111"/>
+        <location filename="../src/app/TOkno.cpp" line="128"/>
+        <location filename="../src/app/TOkno.cpp" line="372"/>
+        <location filename="../src/app/TOkno.cpp" line="645"/>
+        <location filename="../src/app/TOkno.cpp" line="693"/>
+        <location filename="../src/app/TOkno.cpp" line="770"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1350,59 +1350,64 @@ cannot be recovered - the administrator will have to set a new password </transl
         <location filename="../src/link/LoginSession.cpp" line="194"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
-        <location filename="../src/notify/StoredMessages.cpp" line="153"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
         <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="125"/>
+        <location filename="../src/app/TOkno.cpp" line="129"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
+        <location filename="../src/app/TOkno.cpp" line="242"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="237"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <location filename="../src/app/TOkno.cpp" line="244"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
+        <location filename="../src/app/TOkno.cpp" line="245"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
+        <location filename="../src/app/TOkno.cpp" line="246"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="241"/>
+        <location filename="../src/app/TOkno.cpp" line="247"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="242"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <source>Konfiguracja VOIP</source>
+        <translation>VoIP configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="306"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -1667,7 +1672,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
+        <location filename="../src/app/TOkno.cpp" line="645"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1675,32 +1680,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="646"/>
+        <location filename="../src/app/TOkno.cpp" line="671"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="646"/>
+        <location filename="../src/app/TOkno.cpp" line="671"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="668"/>
+        <location filename="../src/app/TOkno.cpp" line="693"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="680"/>
+        <location filename="../src/app/TOkno.cpp" line="705"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="680"/>
+        <location filename="../src/app/TOkno.cpp" line="705"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745"/>
+        <location filename="../src/app/TOkno.cpp" line="771"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -1902,17 +1907,17 @@ Error code: %1, %2.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="274"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="293"/>
         <source>brak CLIP</source>
         <translation>no CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="294"/>
         <source>Oczekuje: </source>
         <translation>Awaits: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="281"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="300"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Offering a call from CO line</translation>
     </message>
@@ -1922,28 +1927,28 @@ Error code: %1, %2.</translation>
         <translation>ATTENTION</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="409"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="428"/>
         <source>Przekazał: </source>
         <translation>Forwarded by: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="477"/>
-        <location filename="../src/telephony/CallEvents.cpp" line="574"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="496"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="593"/>
         <source>oczekujące</source>
         <translation>waiting</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="625"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="644"/>
         <source>NIEOBECNY</source>
         <translation>ABSENT</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="626"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="645"/>
         <source>OBECNY</source>
         <translation>PRESENT</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="627"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="646"/>
         <source>WYJ. SŁUŻB.</source>
         <translation>ON BUSINESS</translation>
     </message>
@@ -2143,7 +2148,7 @@ The password has not been changed</translation>
         <translation>Global</translation>
     </message>
     <message>
-        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="155"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
         <translation>Failed to download information about new messages.
@@ -2184,6 +2189,29 @@ The password has not been changed</translation>
         <location filename="../src/link/TOpisForm.cpp" line="15"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
+    </message>
+</context>
+<context>
+    <name>TVOIPWndMessage</name>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="40"/>
+        <source>Odbierz</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="41"/>
+        <source>Odbierz połączenie</source>
+        <translation>Answer the call</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="44"/>
+        <source>Odrzuć</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="45"/>
+        <source>Odrzuć połączenie</source>
+        <translation>Reject the call</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2497,287 @@ The password has not been changed</translation>
         <location filename="../src/consoles/UsersPage.cpp" line="156"/>
         <source>Zadzwoń: </source>
         <translation>Call: </translation>
+    </message>
+</context>
+<context>
+    <name>VoipConfigPage</name>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="37"/>
+        <source>Serwer Rejestracji</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="38"/>
+        <source>Serwer Proxy (opcjonalnie)</source>
+        <translation>Proxy server (optional)</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="39"/>
+        <source>Port lokalny klienta</source>
+        <translation>Local client port</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="40"/>
+        <source>Odnawianie rejestracji co:</source>
+        <translation>Renew registration every:</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="41"/>
+        <source>Serwer STUN</source>
+        <translation>STUN server</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="42"/>
+        <source>Login użytkownika</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="43"/>
+        <source>Hasło użytkownika</source>
+        <translation>User password</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="44"/>
+        <source>Domena/Realm autoryzacji</source>
+        <translation>Authentication domain/realm</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="45"/>
+        <source>Plik logowania</source>
+        <translation>Log file</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="47"/>
+        <source>Poziom logowania SIP [0..6]</source>
+        <translation>SIP log level [0..6]</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="48"/>
+        <source>Poziom logowania aplikacji [0..6]</source>
+        <translation>Application log level [0..6]</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="49"/>
+        <source>Połącz z serwerem przy uruchamianiu programu</source>
+        <translation>Connect to the server when the program starts</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="51"/>
+        <source>Używaj ICE</source>
+        <translation>Use ICE</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="55"/>
+        <source>Zarejestruj na serwerze</source>
+        <translation>Register at the server</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="61"/>
+        <source>Kodek</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="61"/>
+        <source>Priorytet: 0 (wyłączony)...255</source>
+        <translation>Priority: 0 (off)...255</translation>
+    </message>
+</context>
+<context>
+    <name>VoipControls</name>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="32"/>
+        <source>Odrzuć</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="33"/>
+        <source>Odrzuć połączenie</source>
+        <translation>Reject the call</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="44"/>
+        <source>Mikrofon</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="45"/>
+        <source>Głośnik</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="84"/>
+        <source>CTI</source>
+        <translation>CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="84"/>
+        <source>VoIP</source>
+        <translation>VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="85"/>
+        <source>Przełącz na tryb CTI</source>
+        <translation>Switch to CTI mode</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="85"/>
+        <source>Przełącz na tryb VoIP</source>
+        <translation>Switch to VoIP mode</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="88"/>
+        <source>Rozłącz</source>
+        <translation>Hang up</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="88"/>
+        <source>Zadzwoń</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="89"/>
+        <source>Zakończ rozmowę</source>
+        <translation>End the call</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="89"/>
+        <source>Zadzwoń lub odbierz</source>
+        <translation>Call or answer</translation>
+    </message>
+</context>
+<context>
+    <name>VoipModule</name>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="103"/>
+        <source>Nie udało się załadować biblioteki QuorixVoipDll.dll (</source>
+        <translation>Could not load the library QuorixVoipDll.dll (</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="105"/>
+        <source>
+Brak funkcji: </source>
+        <translation>
+Missing function: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="106"/>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="118"/>
+        <source>Uruchamianie modułu VoIP...</source>
+        <translation>Starting the VoIP module...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="123"/>
+        <source>Ustawianie opcji...</source>
+        <translation>Setting options...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="126"/>
+        <source>Błąd konfiguracji klienta VoIP.</source>
+        <translation>VoIP client configuration error.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="131"/>
+        <location filename="../src/media/VoipModule.cpp" line="216"/>
+        <source>Logowanie do serwera VoIP...</source>
+        <translation>Logging in to the VoIP server...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="134"/>
+        <source>Ostrzeżenie: nieudane poł. z serwerem STUN</source>
+        <translation>Warning: STUN server connection failed</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="139"/>
+        <source>Port zajęty. Zmień port lokalny w konfiguracji.</source>
+        <translation>Port busy. Change the local port in the configuration.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="144"/>
+        <source>Nieudane uruchomienie. Sprawdź konfigurację.</source>
+        <translation>Start failed. Check the configuration.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="204"/>
+        <source>Błąd wyrejestrowania z serwera VoIP</source>
+        <translation>Error unregistering from the VoIP server</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="212"/>
+        <source>Błąd konfiguracji klienta VoIP</source>
+        <translation>VoIP client configuration error</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="219"/>
+        <source>Nieudana rejestracja na serwerze VoIP</source>
+        <translation>Registration at the VoIP server failed</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="234"/>
+        <source>Zalogowany: </source>
+        <translation>Logged in: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="235"/>
+        <source>Jesteś aktualnie połączony z serwerem</source>
+        <translation>You are connected to the server</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="239"/>
+        <source>Brak połączenia z serwerem VoIP.</source>
+        <translation>No connection to the VoIP server.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="240"/>
+        <source>Nie jesteś aktualnie połączony z serwerem VoIP</source>
+        <translation>You are not connected to the VoIP server</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="253"/>
+        <location filename="../src/media/VoipModule.cpp" line="255"/>
+        <source>Łączenie...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="293"/>
+        <source>Rozmowa: </source>
+        <translation>Call: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="338"/>
+        <source>Nawiązanie połączenia nie było możliwe (status: </source>
+        <translation>The call could not be made (status: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="348"/>
+        <source>Quorix Voip</source>
+        <translation>Quorix Voip</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="348"/>
+        <source>Wpisz najpierw numer lub pełny identyfikator SIP rozmówcy.</source>
+        <translation>Enter the number or the full SIP ID of the other party first.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="357"/>
+        <source>Nawiązanie połączenia nie było możliwe</source>
+        <translation>The call could not be made</translation>
+    </message>
+</context>
+<context>
+    <name>VoipWindowHost</name>
+    <message>
+        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <source>Quorix Voip</source>
+        <translation>Quorix Voip</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
     </message>
 </context>
 </TS>

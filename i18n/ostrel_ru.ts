@@ -36,22 +36,22 @@ Skontaktuj się z administratorem serwera CTI.</source>
 Обратитесь к администратору сервера CTI.</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="202"/>
+        <location filename="../src/telephony/CallControl.cpp" line="205"/>
         <source>Podnieś słuchawkę i naciśnij &apos;Zamów&apos;</source>
         <translation>Поднимите трубку и нажмите «Заказать»</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="210"/>
+        <location filename="../src/telephony/CallControl.cpp" line="213"/>
         <source>Zamów numer. Proszę czekać...</source>
         <translation>Заказ номера. Пожалуйста, подождите...</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="328"/>
+        <location filename="../src/telephony/CallControl.cpp" line="331"/>
         <source>POWRÓT Z HOLD</source>
         <translation>ВОЗВРАТ С УДЕРЖАНИЯ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallControl.cpp" line="345"/>
+        <location filename="../src/telephony/CallControl.cpp" line="348"/>
         <source>REDIAL MIEJSKI</source>
         <translation>ПОВТОР ГОРОДСКОГО</translation>
     </message>
@@ -1337,12 +1337,12 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="107"/>
-        <location filename="../src/app/TOkno.cpp" line="124"/>
-        <location filename="../src/app/TOkno.cpp" line="362"/>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
-        <location filename="../src/app/TOkno.cpp" line="668"/>
-        <location filename="../src/app/TOkno.cpp" line="744"/>
+        <location filename="../src/app/TOkno.cpp" line="111"/>
+        <location filename="../src/app/TOkno.cpp" line="128"/>
+        <location filename="../src/app/TOkno.cpp" line="372"/>
+        <location filename="../src/app/TOkno.cpp" line="645"/>
+        <location filename="../src/app/TOkno.cpp" line="693"/>
+        <location filename="../src/app/TOkno.cpp" line="770"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1350,59 +1350,64 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/LoginSession.cpp" line="194"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
-        <location filename="../src/notify/StoredMessages.cpp" line="153"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
         <location filename="../src/notify/UserMessages.cpp" line="149"/>
         <location filename="../src/notify/UserMessages.cpp" line="208"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="125"/>
+        <location filename="../src/app/TOkno.cpp" line="129"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="236"/>
+        <location filename="../src/app/TOkno.cpp" line="242"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="237"/>
+        <location filename="../src/app/TOkno.cpp" line="243"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="238"/>
+        <location filename="../src/app/TOkno.cpp" line="244"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="239"/>
+        <location filename="../src/app/TOkno.cpp" line="245"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="240"/>
+        <location filename="../src/app/TOkno.cpp" line="246"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="241"/>
+        <location filename="../src/app/TOkno.cpp" line="247"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="242"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="296"/>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <source>Konfiguracja VOIP</source>
+        <translation>Настройка VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="306"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -1667,7 +1672,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="620"/>
+        <location filename="../src/app/TOkno.cpp" line="645"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1675,32 +1680,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="646"/>
+        <location filename="../src/app/TOkno.cpp" line="671"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="646"/>
+        <location filename="../src/app/TOkno.cpp" line="671"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="668"/>
+        <location filename="../src/app/TOkno.cpp" line="693"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="680"/>
+        <location filename="../src/app/TOkno.cpp" line="705"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="680"/>
+        <location filename="../src/app/TOkno.cpp" line="705"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="745"/>
+        <location filename="../src/app/TOkno.cpp" line="771"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -1901,17 +1906,17 @@ Kod błędu: %1, %2.</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="274"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="293"/>
         <source>brak CLIP</source>
         <translation>нет CLIP</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="275"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="294"/>
         <source>Oczekuje: </source>
         <translation>Ожидает: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="281"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="300"/>
         <source>Oferowanie na linii miejskiej</source>
         <translation>Вызов на городской линии</translation>
     </message>
@@ -1921,28 +1926,28 @@ Kod błędu: %1, %2.</source>
         <translation>ВНИМАНИЕ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="409"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="428"/>
         <source>Przekazał: </source>
         <translation>Переадресовал: </translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="477"/>
-        <location filename="../src/telephony/CallEvents.cpp" line="574"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="496"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="593"/>
         <source>oczekujące</source>
         <translation>ожидающий</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="625"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="644"/>
         <source>NIEOBECNY</source>
         <translation>ОТСУТСТВУЕТ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="626"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="645"/>
         <source>OBECNY</source>
         <translation>ПРИСУТСТВУЕТ</translation>
     </message>
     <message>
-        <location filename="../src/telephony/CallEvents.cpp" line="627"/>
+        <location filename="../src/telephony/CallEvents.cpp" line="646"/>
         <source>WYJ. SŁUŻB.</source>
         <translation>В КОМАНДИРОВКЕ</translation>
     </message>
@@ -2142,7 +2147,7 @@ Hasło nie zostało zmienione</source>
         <translation>Для всех</translation>
     </message>
     <message>
-        <location filename="../src/notify/StoredMessages.cpp" line="154"/>
+        <location filename="../src/notify/StoredMessages.cpp" line="155"/>
         <source>Nieudane pobranie informacji o nowych wiadomościach tekstowych.
 </source>
         <translation>Не удалось получить сведения о новых текстовых сообщениях.
@@ -2183,6 +2188,29 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/link/TOpisForm.cpp" line="15"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
+    </message>
+</context>
+<context>
+    <name>TVOIPWndMessage</name>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="40"/>
+        <source>Odbierz</source>
+        <translation>Ответить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="41"/>
+        <source>Odbierz połączenie</source>
+        <translation>Ответить на звонок</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="44"/>
+        <source>Odrzuć</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TVOIPWndMessage.cpp" line="45"/>
+        <source>Odrzuć połączenie</source>
+        <translation>Отклонить звонок</translation>
     </message>
 </context>
 <context>
@@ -2468,6 +2496,287 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/consoles/UsersPage.cpp" line="156"/>
         <source>Zadzwoń: </source>
         <translation>Позвонить: </translation>
+    </message>
+</context>
+<context>
+    <name>VoipConfigPage</name>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="37"/>
+        <source>Serwer Rejestracji</source>
+        <translation>Сервер регистрации</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="38"/>
+        <source>Serwer Proxy (opcjonalnie)</source>
+        <translation>Прокси-сервер (необязательно)</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="39"/>
+        <source>Port lokalny klienta</source>
+        <translation>Локальный порт клиента</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="40"/>
+        <source>Odnawianie rejestracji co:</source>
+        <translation>Обновлять регистрацию каждые:</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="41"/>
+        <source>Serwer STUN</source>
+        <translation>Сервер STUN</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="42"/>
+        <source>Login użytkownika</source>
+        <translation>Логин пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="43"/>
+        <source>Hasło użytkownika</source>
+        <translation>Пароль пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="44"/>
+        <source>Domena/Realm autoryzacji</source>
+        <translation>Домен/realm авторизации</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="45"/>
+        <source>Plik logowania</source>
+        <translation>Файл журнала</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="47"/>
+        <source>Poziom logowania SIP [0..6]</source>
+        <translation>Уровень журнала SIP [0..6]</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="48"/>
+        <source>Poziom logowania aplikacji [0..6]</source>
+        <translation>Уровень журнала приложения [0..6]</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="49"/>
+        <source>Połącz z serwerem przy uruchamianiu programu</source>
+        <translation>Подключаться к серверу при запуске программы</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="51"/>
+        <source>Używaj ICE</source>
+        <translation>Использовать ICE</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="55"/>
+        <source>Zarejestruj na serwerze</source>
+        <translation>Зарегистрироваться на сервере</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="61"/>
+        <source>Kodek</source>
+        <translation>Кодек</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipConfigPage.cpp" line="61"/>
+        <source>Priorytet: 0 (wyłączony)...255</source>
+        <translation>Приоритет: 0 (выключен)...255</translation>
+    </message>
+</context>
+<context>
+    <name>VoipControls</name>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="32"/>
+        <source>Odrzuć</source>
+        <translation>Отклонить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="33"/>
+        <source>Odrzuć połączenie</source>
+        <translation>Отклонить звонок</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="44"/>
+        <source>Mikrofon</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="45"/>
+        <source>Głośnik</source>
+        <translation>Динамик</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="84"/>
+        <source>CTI</source>
+        <translation>CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="84"/>
+        <source>VoIP</source>
+        <translation>VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="85"/>
+        <source>Przełącz na tryb CTI</source>
+        <translation>Переключить в режим CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="85"/>
+        <source>Przełącz na tryb VoIP</source>
+        <translation>Переключить в режим VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="88"/>
+        <source>Rozłącz</source>
+        <translation>Положить трубку</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="88"/>
+        <source>Zadzwoń</source>
+        <translation>Позвонить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="89"/>
+        <source>Zakończ rozmowę</source>
+        <translation>Завершить разговор</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipControls.cpp" line="89"/>
+        <source>Zadzwoń lub odbierz</source>
+        <translation>Позвонить или ответить</translation>
+    </message>
+</context>
+<context>
+    <name>VoipModule</name>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="103"/>
+        <source>Nie udało się załadować biblioteki QuorixVoipDll.dll (</source>
+        <translation>Не удалось загрузить библиотеку QuorixVoipDll.dll (</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="105"/>
+        <source>
+Brak funkcji: </source>
+        <translation>
+Нет функции: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="106"/>
+        <source>Błąd</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="118"/>
+        <source>Uruchamianie modułu VoIP...</source>
+        <translation>Запуск модуля VoIP...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="123"/>
+        <source>Ustawianie opcji...</source>
+        <translation>Установка параметров...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="126"/>
+        <source>Błąd konfiguracji klienta VoIP.</source>
+        <translation>Ошибка настройки клиента VoIP.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="131"/>
+        <location filename="../src/media/VoipModule.cpp" line="216"/>
+        <source>Logowanie do serwera VoIP...</source>
+        <translation>Вход на сервер VoIP...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="134"/>
+        <source>Ostrzeżenie: nieudane poł. z serwerem STUN</source>
+        <translation>Предупреждение: нет связи с сервером STUN</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="139"/>
+        <source>Port zajęty. Zmień port lokalny w konfiguracji.</source>
+        <translation>Порт занят. Измените локальный порт в настройках.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="144"/>
+        <source>Nieudane uruchomienie. Sprawdź konfigurację.</source>
+        <translation>Не удалось запустить. Проверьте настройки.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="204"/>
+        <source>Błąd wyrejestrowania z serwera VoIP</source>
+        <translation>Ошибка отмены регистрации на сервере VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="212"/>
+        <source>Błąd konfiguracji klienta VoIP</source>
+        <translation>Ошибка настройки клиента VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="219"/>
+        <source>Nieudana rejestracja na serwerze VoIP</source>
+        <translation>Не удалось зарегистрироваться на сервере VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="234"/>
+        <source>Zalogowany: </source>
+        <translation>Вход выполнен: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="235"/>
+        <source>Jesteś aktualnie połączony z serwerem</source>
+        <translation>Вы подключены к серверу</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="239"/>
+        <source>Brak połączenia z serwerem VoIP.</source>
+        <translation>Нет связи с сервером VoIP.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="240"/>
+        <source>Nie jesteś aktualnie połączony z serwerem VoIP</source>
+        <translation>Вы не подключены к серверу VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="253"/>
+        <location filename="../src/media/VoipModule.cpp" line="255"/>
+        <source>Łączenie...</source>
+        <translation>Соединение...</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="293"/>
+        <source>Rozmowa: </source>
+        <translation>Разговор: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="338"/>
+        <source>Nawiązanie połączenia nie było możliwe (status: </source>
+        <translation>Не удалось установить соединение (статус: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="348"/>
+        <source>Quorix Voip</source>
+        <translation>Quorix Voip</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="348"/>
+        <source>Wpisz najpierw numer lub pełny identyfikator SIP rozmówcy.</source>
+        <translation>Сначала введите номер или полный SIP-идентификатор собеседника.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipModule.cpp" line="357"/>
+        <source>Nawiązanie połączenia nie było możliwe</source>
+        <translation>Не удалось установить соединение</translation>
+    </message>
+</context>
+<context>
+    <name>VoipWindowHost</name>
+    <message>
+        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <source>Quorix Voip</source>
+        <translation>Quorix Voip</translation>
+    </message>
+    <message>
+        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
     </message>
 </context>
 </TS>

@@ -278,18 +278,18 @@ void TestVoipBridge::optionRecord()
 void TestVoipBridge::codecPriorities()
 {
     makeClient(false);
-    m_klient->settings().set(IntKey{"VoipCodecPiority_PCMU/8000/1", 128}, 10);
+    m_klient->settings().set(IntKey{"VoipCodecPiority_PCMU-8000", 128}, 10);
     start();
     const QList<VoipModule::CodecRow> rows = m_klient->voip().codecRows();
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[0].name, QStringLiteral("PCMA/8000/1"));
+    QCOMPARE(rows[0].name, QStringLiteral("PCMA-8000"));
     QCOMPARE(rows[0].priority, 128);
-    QCOMPARE(rows[1].name, QStringLiteral("PCMU/8000/1"));
+    QCOMPARE(rows[1].name, QStringLiteral("PCMU-8000"));
     QCOMPARE(rows[1].priority, 10);
-    QCOMPARE(rows[2].name, QStringLiteral("opus/48000/2"));
+    QCOMPARE(rows[2].name, QStringLiteral("opus-48000-2"));
     QStringList log = engineLog();
-    QVERIFY(log.contains(QStringLiteral("set_codec_priority iLBC/8000/1 0")));
-    QVERIFY(log.contains(QStringLiteral("set_codec_priority PCMU/8000/1 10")));
+    QVERIFY(log.contains(QStringLiteral("set_codec_priority iLBC-8000 0")));
+    QVERIFY(log.contains(QStringLiteral("set_codec_priority PCMU-8000 10")));
 
     struct Edit
     {
@@ -297,9 +297,9 @@ void TestVoipBridge::codecPriorities()
         int kept;
     };
     for (const Edit &edit : {Edit{"300", 128}, Edit{"0", 0}, Edit{"abc", 0}, Edit{"-4", 0}, Edit{"255", 255}}) {
-        m_klient->voip().setCodecPriorityText(QStringLiteral("PCMA/8000/1"), QString::fromLatin1(edit.typed));
-        QCOMPARE(m_klient->settings().get(IntKey{"VoipCodecPiority_PCMA/8000/1", 128}), edit.kept);
-        QCOMPARE(engineLog().last(), QStringLiteral("set_codec_priority PCMA/8000/1 %1").arg(edit.kept));
+        m_klient->voip().setCodecPriorityText(QStringLiteral("PCMA-8000"), QString::fromLatin1(edit.typed));
+        QCOMPARE(m_klient->settings().get(IntKey{"VoipCodecPiority_PCMA-8000", 128}), edit.kept);
+        QCOMPARE(engineLog().last(), QStringLiteral("set_codec_priority PCMA-8000 %1").arg(edit.kept));
         QCOMPARE(m_klient->voip().codecRows()[0].priority, edit.kept);
     }
 }

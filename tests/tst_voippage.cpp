@@ -112,12 +112,12 @@ void TestVoipPage::codecTable()
     m_klient->voip().startModule();
     QTRY_COMPARE(m_page->codecTable()->rowCount(), 3);
     QTableWidget *table = m_page->codecTable();
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("PCMA/8000/1"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("PCMA-8000"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("128"));
     table->item(0, 1)->setText(QStringLiteral("300"));
     QTRY_COMPARE(table->item(0, 1)->text(), QStringLiteral("128"));
     table->item(1, 1)->setText(QStringLiteral("7"));
-    QTRY_COMPARE(m_klient->settings().get(IntKey{"VoipCodecPiority_PCMU/8000/1", 128}), 7);
+    QTRY_COMPARE(m_klient->settings().get(IntKey{"VoipCodecPiority_PCMU-8000", 128}), 7);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("7"));
 }
 

@@ -132,7 +132,7 @@ void pjdll_dial_dtmf(const char *digits)
 
 int pjdll_get_codecs(pjdll_codec *codecs, int *count)
 {
-    static const char *const names[] = {"PCMA/8000/1", "iLBC/8000/1", "PCMU/8000/1", "opus/48000/2"};
+    static const char *const names[] = {"PCMA-8000", "iLBC-8000", "PCMU-8000", "opus-48000-2"};
     int filled = 0;
     for (const char *name : names) {
         if (filled >= *count)

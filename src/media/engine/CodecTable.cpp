@@ -10,9 +10,13 @@
 namespace {
 std::string nameOf(const LinphonePayloadType *type)
 {
+    // No "/" in a name: the client keeps a setting per codec, and "/" would nest it.
     const char *mime = linphone_payload_type_get_mime_type(type);
-    return std::string(mime ? mime : "?") + "/" + std::to_string(linphone_payload_type_get_clock_rate(type)) + "/" +
-           std::to_string(linphone_payload_type_get_channels(type));
+    std::string name =
+        std::string(mime ? mime : "?") + "-" + std::to_string(linphone_payload_type_get_clock_rate(type));
+    if (const int channels = linphone_payload_type_get_channels(type); channels != 1)
+        name += "-" + std::to_string(channels);
+    return name;
 }
 
 int priorityOf(const std::map<std::string, int> &priorities, const std::string &name)

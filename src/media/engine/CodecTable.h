@@ -7,8 +7,9 @@
 
 typedef struct _LinphoneCore LinphoneCore;
 
-// The audio codecs as the client sees them: "mime/rate/channels" names, a
-// priority each (0 disables, higher comes first in the offer, 128 when unset).
+// The audio codecs as the client sees them: "mime-rate" names ("-channels" added
+// when not mono), a priority each (0 disables, higher comes first in the offer,
+// 128 when unset).
 class CodecTable
 {
 public:
