@@ -49,6 +49,8 @@
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "notify/TfrmTrayPager.h"
+#include "notify/VoiceMailIndicator.h"
+#include "notify/VoiceMailPage.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"
@@ -143,6 +145,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     buildTray();
     wireConnectionConsole();
     wireVoip();
+    wireVoiceMail();
     startClocks();
 
     // 12: start-up is over.
@@ -228,6 +231,8 @@ void TOkno::buildWindow()
     m_callPanel = new CallPanel(*m_klient, this);
     layout->addWidget(m_callPanel);
     layout->addWidget(new VoipControls(m_klient->voip(), m_klient->callMode(), this));
+    m_voiceMailIndicator = new VoiceMailIndicator(m_klient->voiceMail(), this);
+    layout->addWidget(m_voiceMailIndicator);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Zakladki"));
@@ -242,6 +247,8 @@ void TOkno::buildWindow()
     m_pages->addTab(m_ownTab, tr("Baza własna"));
     m_pages->addTab(m_centralTab, tr("Baza centralna"));
     m_pages->addTab(m_historyTab, tr("Historia"));
+    m_voiceMailPage = new VoiceMailPage(k.voiceMail(), k.voiceBoxes(), k.callControl(), k.numberNames(), m_pages);
+    m_pages->addTab(m_voiceMailPage, tr("Poczta głos."));
     m_pages->addTab(new ForumPane(k.forum(), m_pages), tr("Forum"));
     m_pages->addTab(m_configPage, tr("Konfiguracja CTI"));
     m_pages->addTab(m_notificationsPage, tr("Powiadomienia"));
@@ -400,6 +407,18 @@ void TOkno::wireVoip()
     });
     // The start-up timer: registering at start waits for the window to be up.
     QTimer::singleShot(0, &voip, &VoipModule::startIfWanted);
+}
+
+void TOkno::wireVoiceMail()
+{
+    registerListView(m_voiceMailPage->list()->objectName(), m_voiceMailPage->list()->horizontalHeader());
+    m_voiceMailPage->setCaption(windowTitle());
+    connect(m_voiceMailPage, &VoiceMailPage::addToBaseRequested, this,
+            [this](const QString &number) { Dodajdobazy1Click(number, false); });
+    connect(m_voiceMailIndicator, &VoiceMailIndicator::clicked, this, [this] {
+        m_pages->setVisible(true);
+        m_pages->setCurrentWidget(m_voiceMailPage);
+    });
 }
 
 void TOkno::wireClient()

@@ -18,6 +18,8 @@ class ContactActions;
 class ContactBase;
 class ContactTab;
 class HistoryTab;
+class VoiceMailIndicator;
+class VoiceMailPage;
 class MessageWindows;
 class CtiLink;
 class GlobalHotKey;
@@ -226,6 +228,7 @@ private:
     void buildTray();
     void wireConnectionConsole();
     void wireVoip();
+    void wireVoiceMail();
     void startClocks();
     void loadSettings();
     void wireClient();
@@ -253,6 +256,8 @@ private:
     SoundSettingsPage *m_soundPage = nullptr;
     AboutPage *m_aboutPage = nullptr;
     HistoryTab *m_historyTab = nullptr;
+    VoiceMailPage *m_voiceMailPage = nullptr;
+    VoiceMailIndicator *m_voiceMailIndicator = nullptr;
     UsersPage *m_usersPage = nullptr;
     MessageWindows *m_messageWindows = nullptr;
     TrayIcon *m_tray = nullptr;

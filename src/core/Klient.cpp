@@ -24,6 +24,8 @@
 #include "notify/Forum.h"
 #include "notify/StoredMessages.h"
 #include "notify/UserMessages.h"
+#include "notify/VoiceBoxes.h"
+#include "notify/VoiceMail.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 
@@ -56,6 +58,8 @@ Klient::Klient(QObject *parent)
     , m_forum(std::make_unique<Forum>(*m_udp, *m_session))
     , m_usersModel(std::make_unique<UsersModel>(*m_usersDirectory, *m_calls))
     , m_voip(std::make_unique<VoipModule>(*m_settings, *m_callMode, *m_callControl, *m_calls))
+    , m_voiceMail(std::make_unique<VoiceMail>(*m_link))
+    , m_voiceBoxes(std::make_unique<VoiceBoxes>(*m_link))
 {
     wireLogin();
     wireCalls();
@@ -64,6 +68,7 @@ Klient::Klient(QObject *parent)
     wireMessages();
     wireConsole();
     wireVoip();
+    wireVoiceMail();
 }
 
 Klient::~Klient()
@@ -231,4 +236,25 @@ void Klient::wireVoip()
     };
     m_voip->vendorNetwork = [this] { return m_link->vendorNetworkMode(); };
     connect(m_voip.get(), &VoipModule::soundRequested, this, &Klient::soundRequested);
+}
+
+void Klient::wireVoiceMail()
+{
+    m_link->protocol().setHandler(CommandCode::VM, [this](CtiCommand &c) {
+        bool clearRequested = false;
+        const int result = m_voiceMail->VM(c.fields, c.frameEnd, clearRequested);
+        if (clearRequested)
+            c.action = CtiCommand::kVmClearAction;
+        return result;
+    });
+    m_link->protocol().setHandler(CommandCode::VB,
+                                  [this](CtiCommand &c) { return m_voiceBoxes->VB(c.fields, c.frameEnd); });
+    m_voiceBoxes->ownPhones = [this] {
+        QList<QPair<QString, QString>> phones;
+        for (const OwnPhonesModel::Phone &phone : m_ownPhones->phones())
+            phones.append({phone.number, phone.name});
+        return phones;
+    };
+    connect(m_session.get(), &LoginSession::voiceBoxesDue, m_voiceBoxes.get(), &VoiceBoxes::loginDone);
+    connect(m_link.get(), &CtiLink::disconnected, m_voiceMail.get(), &VoiceMail::clear);
 }

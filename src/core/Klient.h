@@ -33,6 +33,8 @@ class UserMessages;
 class UsersDirectory;
 class UsersModel;
 class VoipModule;
+class VoiceBoxes;
+class VoiceMail;
 
 // The client without its windows: every part that talks to the CTI server and
 // the database, built once in the order of its dependencies and wired together.
@@ -74,6 +76,9 @@ public:
     // Messages between users: receiving, sending, and the stored messages' list.
     UserMessages &messages() { return *m_userMessages; }
     StoredMessages &storedMessages() { return *m_storedMessages; }
+    // The exchange's voice mail: the messages and the user's voice boxes.
+    VoiceMail &voiceMail() { return *m_voiceMail; }
+    VoiceBoxes &voiceBoxes() { return *m_voiceBoxes; }
     // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
     VoipModule &voip() { return *m_voip; }
     // The connection console: one per process, which this client feeds while it lives.
@@ -99,6 +104,7 @@ private:
     void wireMessages();
     void wireConsole();
     void wireVoip();
+    void wireVoiceMail();
     void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
@@ -125,4 +131,6 @@ private:
     std::unique_ptr<Forum> m_forum;
     std::unique_ptr<UsersModel> m_usersModel;
     std::unique_ptr<VoipModule> m_voip;
+    std::unique_ptr<VoiceMail> m_voiceMail;
+    std::unique_ptr<VoiceBoxes> m_voiceBoxes;
 };

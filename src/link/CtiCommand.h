@@ -35,6 +35,9 @@ constexpr int kCommandCodeSlots = 20;
 // `action`.
 struct CtiCommand
 {
+    // A VM handler's action asking the server to send its list again ("!VM&CLR").
+    static constexpr int kVmClearAction = 2;
+
     CommandCode code = CommandCode::None;
     char *fields = nullptr;
     char *next = nullptr;

@@ -18,7 +18,6 @@ namespace {
 constexpr char kReceive[] = "RECEIVE";
 constexpr char kOk[] = "OK";
 constexpr char kError[] = "ERROR";
-constexpr int kVmClearAction = 2;
 constexpr int kSmsInterpretationError = 6;
 
 // Reads a decimal number from [begin, end) the way atoi does: leading blanks, an
@@ -233,7 +232,7 @@ char *CtiProtocol::handleCommand(char *cursor, const char *end)
         if (m_state.state() != LinkState::LOGOWANIE)
             m_state.setLinkState(LinkState::ZALOGOWANY);
         emit commandAccepted();
-        if (code == CommandCode::VM && command.action == kVmClearAction)
+        if (code == CommandCode::VM && command.action == CtiCommand::kVmClearAction)
             sendCmd("!VM&CLR\r\n");
     }
     return command.next;

@@ -53,7 +53,7 @@ float VoipModule::levelOfPosition(int position)
 
 QString VoipModule::callerOfUri(const QString &uri, const QString &registrar, const QString &proxy)
 {
-    const int at = uri.indexOf(QLatin1Char('@'));
+    const qsizetype at = uri.indexOf(QLatin1Char('@'));
     if (at < 0)
         return uri;
     const QString host = uri.mid(at + 1);

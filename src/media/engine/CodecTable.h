@@ -2,10 +2,10 @@
 
 #include "QuorixVoipApi.h"
 
+#include <linphone/types.h>
+
 #include <map>
 #include <string>
-
-typedef struct _LinphoneCore LinphoneCore;
 
 // The audio codecs as the client sees them: "mime-rate" names ("-channels" added
 // when not mono), a priority each (0 disables, higher comes first in the offer,

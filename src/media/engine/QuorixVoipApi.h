@@ -21,11 +21,15 @@
 #ifndef QUORIX_VOIP_API_H
 #define QUORIX_VOIP_API_H
 
-#include <stdint.h>
+/* A C header, for C and C++ alike. */
+#include <stdint.h> /* NOLINT(modernize-deprecated-headers) */
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* (void): in C an empty list would mean "any arguments". */
+/* NOLINTBEGIN(modernize-redundant-void-arg, modernize-use-using) */
 
 #if defined(_WIN32)
 #define PJDLL_EXPORT __declspec(dllexport)
@@ -139,6 +143,8 @@ typedef void (*pjdll_dial_dtmf_fn)(const char *);
 typedef int (*pjdll_get_codecs_fn)(pjdll_codec *, int *);
 typedef void (*pjdll_set_codec_priority_fn)(const char *, uint8_t);
 typedef void (*pjdll_set_volume_fn)(float, float);
+
+/* NOLINTEND(modernize-redundant-void-arg, modernize-use-using) */
 
 #ifdef __cplusplus
 }

@@ -2,17 +2,15 @@
 
 #include "EngineThread.h"
 #include "QuorixVoipApi.h"
+
 #include "SipLog.h"
+#include <linphone/types.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-
-typedef struct _LinphoneCore LinphoneCore;
-typedef struct _LinphoneCall LinphoneCall;
-typedef struct _LinphoneAccount LinphoneAccount;
 
 // The softphone behind the library's entry points: one SIP account, one call at
 // a time (a second incoming call while one is up is answered "busy" and never
