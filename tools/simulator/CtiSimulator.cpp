@@ -2,6 +2,7 @@
 
 #include "SimExchange.h"
 #include "SimSession.h"
+#include "SimVoiceMail.h"
 
 #include "db/QueryResult.h"
 #include "db/SessionDB.h"
@@ -39,6 +40,7 @@ CtiSimulator::CtiSimulator(const SimulatorConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
     , m_exchange(std::make_unique<SimExchange>(*this))
+    , m_voiceMail(std::make_unique<SimVoiceMail>(*this))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &CtiSimulator::accept);
 }
@@ -140,6 +142,8 @@ void CtiSimulator::onCommand(SimSession *session, const QByteArray &code, const 
         for (SimSession *other : m_sessions)
             if (other != session && other->loggedIn() && (recipient == kAllUsers || other->userId == recipient))
                 other->send(raw);
+    } else if (code == "VM" || code == "VB") {
+        m_voiceMail->command(session, code, fields);
     } else if (code.startsWith("DB")) {
         broadcastUdp(raw.endsWith('\n') ? raw : raw + '\n', session);
     }
@@ -222,6 +226,7 @@ void CtiSimulator::afterLogin(SimSession *session)
     const QHash<QString, int> busy = m_exchange->busy();
     for (auto it = busy.begin(); it != busy.end(); ++it)
         session->send("!ZJ&" + wire(it.key()) + '&' + QByteArray::number(it.value()) + "&\r\n");
+    m_voiceMail->sendList(session);
 }
 
 QString CtiSimulator::ownerOf(const QString &number) const
@@ -298,7 +303,7 @@ QString CtiSimulator::help()
         "miss NUMBER | transfer FROM TO | hold NUMBER | retrieve NUMBER | offhook NUMBER | onhook NUMBER |\n"
         "dial OWN NUMBER | presence USERID STATE |\n"
         "description USERID TEXT... | link-lost | link-restored | line LINE STATE | announce TEXT... |\n"
-        "exchange-type N | message USERID|987654321 TEXT... | sessions");
+        "exchange-type N | message USERID|987654321 TEXT... | voicemail BOX CALLER | sessions");
 }
 
 QString CtiSimulator::execute(const QStringList &words)
@@ -338,6 +343,8 @@ QString CtiSimulator::execute(const QStringList &words)
         broadcastUdp("!UP&" + wire(arg(1)) + "&127.0.0.1&" + wire(arg(2)) + "\r\n");
     else if (command == QLatin1String("description") && need(1))
         broadcastUdp("!OI&" + wire(arg(1)) + '&' + wire(rest(2)) + "&\r\n");
+    else if (command == QLatin1String("voicemail") && need(2))
+        m_voiceMail->add(arg(1), arg(2));
     else if (command == QLatin1String("message") && need(2))
         sendServerMessage(arg(1), rest(2));
     else if (command == QLatin1String("link-lost"))

@@ -11,6 +11,7 @@
 #include <vector>
 
 class SimExchange;
+class SimVoiceMail;
 class SimSession;
 
 // The project's own CTI server: logs clients in against the installation
@@ -67,4 +68,5 @@ private:
     int m_nextIndex = 0;
     QHash<QString, QString> m_owners; // telephone number -> user id
     std::unique_ptr<SimExchange> m_exchange;
+    std::unique_ptr<SimVoiceMail> m_voiceMail;
 };

@@ -27,7 +27,7 @@ struct SimulatorConfig
     QString requiredVersion;
     bool recordingService = true;
     bool smsService = false;
-    bool voiceMailService = false;
+    bool voiceMailService = true;
     // The simulated exchange's pace.
     int dialDelayMs = 600;
     int ringMs = 3000;
