@@ -1337,12 +1337,12 @@ cannot be recovered - the administrator will have to set a new password </transl
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="111"/>
-        <location filename="../src/app/TOkno.cpp" line="128"/>
-        <location filename="../src/app/TOkno.cpp" line="372"/>
-        <location filename="../src/app/TOkno.cpp" line="645"/>
-        <location filename="../src/app/TOkno.cpp" line="693"/>
-        <location filename="../src/app/TOkno.cpp" line="770"/>
+        <location filename="../src/app/TOkno.cpp" line="113"/>
+        <location filename="../src/app/TOkno.cpp" line="130"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
+        <location filename="../src/app/TOkno.cpp" line="664"/>
+        <location filename="../src/app/TOkno.cpp" line="712"/>
+        <location filename="../src/app/TOkno.cpp" line="789"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1357,57 +1357,62 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="129"/>
+        <location filename="../src/app/TOkno.cpp" line="131"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="242"/>
+        <location filename="../src/app/TOkno.cpp" line="247"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="244"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="245"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <source>Poczta głos.</source>
+        <translation>Voice mail</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="246"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>Konfiguracja VOIP</source>
         <translation>VoIP configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="306"/>
+        <location filename="../src/app/TOkno.cpp" line="313"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -1672,7 +1677,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645"/>
+        <location filename="../src/app/TOkno.cpp" line="664"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1680,37 +1685,37 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671"/>
+        <location filename="../src/app/TOkno.cpp" line="690"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671"/>
+        <location filename="../src/app/TOkno.cpp" line="690"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="693"/>
+        <location filename="../src/app/TOkno.cpp" line="712"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="705"/>
+        <location filename="../src/app/TOkno.cpp" line="724"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="705"/>
+        <location filename="../src/app/TOkno.cpp" line="724"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="771"/>
+        <location filename="../src/app/TOkno.cpp" line="790"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="187"/>
+        <location filename="../src/link/CtiProtocol.cpp" line="186"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Error sending the SMS: the server could not interpret the command.</translation>
     </message>
@@ -2497,6 +2502,122 @@ The password has not been changed</translation>
         <location filename="../src/consoles/UsersPage.cpp" line="156"/>
         <source>Zadzwoń: </source>
         <translation>Call: </translation>
+    </message>
+</context>
+<context>
+    <name>VoiceBoxes</name>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="25"/>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="29"/>
+        <source>Nieznany stan poczty głosowej.</source>
+        <translation>Voicemail state is unknown.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="27"/>
+        <source>Pobieram stan poczty głosowej.</source>
+        <translation>Downloading state of voicemail.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="28"/>
+        <source>Nieaktywna poczta głosowa w centrali.</source>
+        <translation>PBX Voicemail system is disabled.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="45"/>
+        <source>Serwer CTI ma wyłączoną obsługę Poczty Głosowej.</source>
+        <translation>Voice Mail service is turned off in CTI Server.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailIndicator</name>
+    <message>
+        <location filename="../src/notify/VoiceMailIndicator.cpp" line="11"/>
+        <source>Poczta głosowa</source>
+        <translation>Voice mail</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailIndicator.cpp" line="12"/>
+        <source>Nowe wiadomości w poczcie głosowej</source>
+        <translation>New messages in the voice mail</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailModel</name>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="40"/>
+        <source>nowa</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="42"/>
+        <source>zachowana</source>
+        <translation>saved</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="75"/>
+        <source>Data, godzina</source>
+        <translation>Date, time</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="76"/>
+        <source>Numer tel.</source>
+        <translation>Phone no.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="77"/>
+        <source>Nazwa wywołującego</source>
+        <translation>Caller name</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="78"/>
+        <source>Atrybut</source>
+        <translation>Attribute</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailPage</name>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="44"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="134"/>
+        <source>Odtwarzaj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="45"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="135"/>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="46"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="136"/>
+        <source>Oddzwoń</source>
+        <translation>Call back</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="108"/>
+        <source>Zaznaczonych wiadomości: %1. Usunąć?</source>
+        <translation>Selected messages: %1. Delete?</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="137"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Add to own base / Edit entry</translation>
     </message>
 </context>
 <context>

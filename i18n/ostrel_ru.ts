@@ -1337,12 +1337,12 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="111"/>
-        <location filename="../src/app/TOkno.cpp" line="128"/>
-        <location filename="../src/app/TOkno.cpp" line="372"/>
-        <location filename="../src/app/TOkno.cpp" line="645"/>
-        <location filename="../src/app/TOkno.cpp" line="693"/>
-        <location filename="../src/app/TOkno.cpp" line="770"/>
+        <location filename="../src/app/TOkno.cpp" line="113"/>
+        <location filename="../src/app/TOkno.cpp" line="130"/>
+        <location filename="../src/app/TOkno.cpp" line="379"/>
+        <location filename="../src/app/TOkno.cpp" line="664"/>
+        <location filename="../src/app/TOkno.cpp" line="712"/>
+        <location filename="../src/app/TOkno.cpp" line="789"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1357,57 +1357,62 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="129"/>
+        <location filename="../src/app/TOkno.cpp" line="131"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="242"/>
+        <location filename="../src/app/TOkno.cpp" line="247"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="243"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="244"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="245"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <source>Poczta głos.</source>
+        <translation>Голос. почта</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="246"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>Konfiguracja VOIP</source>
         <translation>Настройка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="306"/>
+        <location filename="../src/app/TOkno.cpp" line="313"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -1672,7 +1677,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="645"/>
+        <location filename="../src/app/TOkno.cpp" line="664"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1680,37 +1685,37 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671"/>
+        <location filename="../src/app/TOkno.cpp" line="690"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="671"/>
+        <location filename="../src/app/TOkno.cpp" line="690"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="693"/>
+        <location filename="../src/app/TOkno.cpp" line="712"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="705"/>
+        <location filename="../src/app/TOkno.cpp" line="724"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="705"/>
+        <location filename="../src/app/TOkno.cpp" line="724"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="771"/>
+        <location filename="../src/app/TOkno.cpp" line="790"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../src/link/CtiProtocol.cpp" line="187"/>
+        <location filename="../src/link/CtiProtocol.cpp" line="186"/>
         <source>Błąd przy wysyłaniu wiadomości SMS przy interpretacji polecenia przez serwer.</source>
         <translation>Ошибка отправки SMS: сервер не смог разобрать команду.</translation>
     </message>
@@ -2496,6 +2501,122 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/consoles/UsersPage.cpp" line="156"/>
         <source>Zadzwoń: </source>
         <translation>Позвонить: </translation>
+    </message>
+</context>
+<context>
+    <name>VoiceBoxes</name>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="25"/>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="29"/>
+        <source>Nieznany stan poczty głosowej.</source>
+        <translation>Состояние голосовой почты неизвестно.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="27"/>
+        <source>Pobieram stan poczty głosowej.</source>
+        <translation>Загружаю состояние голосовой почты.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="28"/>
+        <source>Nieaktywna poczta głosowa w centrali.</source>
+        <translation>Голосовая почта в АТС выключена.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceBoxes.cpp" line="45"/>
+        <source>Serwer CTI ma wyłączoną obsługę Poczty Głosowej.</source>
+        <translation>На сервере CTI служба голосовой почты выключена.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailIndicator</name>
+    <message>
+        <location filename="../src/notify/VoiceMailIndicator.cpp" line="11"/>
+        <source>Poczta głosowa</source>
+        <translation>Голосовая почта</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailIndicator.cpp" line="12"/>
+        <source>Nowe wiadomości w poczcie głosowej</source>
+        <translation>Новые сообщения в голосовой почте</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailModel</name>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="40"/>
+        <source>nowa</source>
+        <translation>новое</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="42"/>
+        <source>zachowana</source>
+        <translation>сохранённое</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="75"/>
+        <source>Data, godzina</source>
+        <translation>Дата, время</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="76"/>
+        <source>Numer tel.</source>
+        <translation>Номер тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="77"/>
+        <source>Nazwa wywołującego</source>
+        <translation>Имя звонившего</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailModel.cpp" line="78"/>
+        <source>Atrybut</source>
+        <translation>Атрибут</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceMailPage</name>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="44"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="134"/>
+        <source>Odtwarzaj</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="45"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="135"/>
+        <source>Usuń</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="46"/>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="136"/>
+        <source>Oddzwoń</source>
+        <translation>Перезвонить</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Telefon</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Opis</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="57"/>
+        <source>Stan</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="108"/>
+        <source>Zaznaczonych wiadomości: %1. Usunąć?</source>
+        <translation>Выбрано сообщений: %1. Удалить?</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/VoiceMailPage.cpp" line="137"/>
+        <source>Dodaj do bazy własnej / Edytuj wpis</source>
+        <translation>Добавить в свою базу / Изменить запись</translation>
     </message>
 </context>
 <context>
