@@ -13,10 +13,12 @@
 #include <sys/socket.h>
 
 namespace {
-// Only what the comparison needs: no sound card (aufile as microphone, an
-// aubridge device nobody pairs as player, so nothing pulls what is heard), no
-// STUN, TURN or ICE, no status line. net_interface and the DNS server keep
-// every socket and every packet on 127.0.0.1.
+// Only what the comparison needs: no sound card (aufile as microphone; as
+// player an aubridge device nobody pairs, which takes nothing from the buffer
+// the received audio is decoded into), no STUN, TURN or ICE, no status line.
+// SIP and the control socket listen on 127.0.0.1; net_interface and the DNS
+// server keep every packet there (baresip 1.0.0 still binds its RTP and DNS
+// sockets to the wildcard address).
 const char *const kConfig = "poll_method\t\tepoll\n"
                             "sip_listen\t\t127.0.0.1:%1\n"
                             "call_local_timeout\t120\n"
@@ -70,6 +72,7 @@ bool BaresipPeer::start(const QString &folder, quint16 sipPort, quint16 registra
     m_aor = QStringLiteral("sip:123@127.0.0.1:%1").arg(registrarPort);
     // No refresh within the run, as for the engine.
     m_account = QStringLiteral("<%1>;auth_pass=secret;regint=3600").arg(m_aor);
+    VoipBench::endWithThisProcess(m_process);
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QDir(folder).filePath(QStringLiteral("baresip.log")));
     m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -148,7 +151,13 @@ void BaresipPeer::readControl()
         }
         if (m_received.size() < colon + 1 + length + 1)
             return;
-        m_messages.push_back(QJsonDocument::fromJson(m_received.mid(colon + 1, length)).object());
+        const QJsonObject message = QJsonDocument::fromJson(m_received.mid(colon + 1, length)).object();
+        const QString type = message.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("CALL_ESTABLISHED"))
+            m_inCall = true;
+        else if (type == QLatin1String("CALL_CLOSED"))
+            m_inCall = false;
+        m_messages.push_back(message);
         m_received.remove(0, colon + 1 + length + 1);
     }
 }

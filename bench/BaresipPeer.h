@@ -9,9 +9,9 @@
 #include <deque>
 
 // Debian's baresip as the other side of the comparison: one process with a
-// configuration written for it (SIP, RTP and its control socket on 127.0.0.1
-// only, G.711, a WAV file as microphone, a null player), driven through its
-// ctrl_tcp module: commands and events as JSON in netstrings.
+// configuration written for it (SIP, media and its control socket talking to
+// 127.0.0.1 only, G.711, a WAV file as microphone, a null player), driven
+// through its ctrl_tcp module: commands and events as JSON in netstrings.
 class BaresipPeer
 {
 public:
@@ -34,6 +34,8 @@ public:
     double registerAgain(int ms);
     double call(const QString &uri, int ms);
     double hangUp(int ms);
+    // Whether the last call is still established.
+    bool inCall() const { return m_inCall; }
 
 private:
     bool command(const QString &name, const QString &parameters);
@@ -53,4 +55,5 @@ private:
     QString m_account;
     QString m_error;
     int m_token = 0;
+    bool m_inCall = false;
 };

@@ -7,8 +7,8 @@
 #include <QString>
 
 // The project's VoIP engine library driven as the client drives it, through
-// its bridge: one account at a registrar, calls straight to a URI. The engine is
-// a process-wide singleton, so one object per process.
+// its bridge: calls straight to a URI, later an account at a registrar. The
+// engine is a process-wide singleton, so one object per process.
 class EnginePhone
 {
 public:
@@ -32,6 +32,8 @@ public:
     double registerAgain(int ms);
     double call(const QString &uri, int ms);
     double hangUp(int ms);
+    // Whether the last call is still established.
+    bool inCall() const { return m_invitation == PJDLL_INV_CONFIRMED; }
 
 private:
     double waitForRegistration(const QElapsedTimer &clock, int status, int ms, const char *what);

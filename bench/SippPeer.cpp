@@ -18,19 +18,21 @@ SippPeer::~SippPeer()
     }
 }
 
-bool SippPeer::start(const QString &scenario, quint16 port, const QStringList &arguments, const QString &logFile)
+bool SippPeer::start(const QString &scenario, quint16 port, quint16 mediaPort, const QStringList &arguments,
+                     const QString &logFile)
 {
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(logFile);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    // Its own media port (sipp binds one even when the scenario sends no media),
-    // so that two peers never meet on the default one. The timeout only ends a
-    // peer left behind by a benchmark that crashed.
+    VoipBench::endWithThisProcess(m_process);
+    // Its own media port (sipp binds one even when nothing uses it), so that two
+    // peers never meet on the default one. No -timeout: sipp would stop taking
+    // calls at its end, and the peer ends with this process anyway. The
+    // messages are traced for a look at a failure.
     m_process.start(program(),
                     QStringList{QStringLiteral("-sf"), scenario, QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
                                 QStringLiteral("-p"), QString::number(port), QStringLiteral("-mp"),
-                                QString::number(VoipBench::freeUdpPort()), QStringLiteral("-nostdin"),
-                                QStringLiteral("-timeout"), QStringLiteral("600s"), QStringLiteral("-trace_msg"),
+                                QString::number(mediaPort), QStringLiteral("-nostdin"), QStringLiteral("-trace_msg"),
                                 QStringLiteral("-message_file"), logFile + QStringLiteral(".msg")} +
                         arguments);
     if (!m_process.waitForStarted(5000)) {

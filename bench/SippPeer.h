@@ -14,9 +14,12 @@ public:
 
     ~SippPeer();
 
-    // Serves `scenario` on 127.0.0.1:`port` with the extra arguments; false
-    // (error() says why) when sipp did not start or ended at once.
-    bool start(const QString &scenario, quint16 port, const QStringList &arguments, const QString &logFile);
+    // Serves `scenario` on 127.0.0.1:`port` with the extra arguments, its media
+    // port (which -rtp_echo serves) on 127.0.0.1:`mediaPort`; false (error()
+    // says why) when sipp did not start or ended at once. Its messages go to
+    // `logFile`.msg.
+    bool start(const QString &scenario, quint16 port, quint16 mediaPort, const QStringList &arguments,
+               const QString &logFile);
     QString error() const { return m_error; }
 
 private:

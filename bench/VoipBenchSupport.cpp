@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 
 namespace VoipBench {
 
@@ -81,6 +84,11 @@ bool waitUntil(const std::function<bool()> &done, int ms)
 void pause(int ms)
 {
     waitUntil([] { return false; }, ms);
+}
+
+void endWithThisProcess(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 double ownCpuSeconds()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QProcess;
+
 #include <functional>
 
 // What the VoIP benchmark's peers share: loopback ports, the tone file, waiting
@@ -17,6 +19,9 @@ bool writeTone(const QString &path, int seconds);
 // have passed; the result is `done`'s last answer.
 bool waitUntil(const std::function<bool()> &done, int ms);
 void pause(int ms);
+// The peer started by `process` is killed when this process ends, even by a
+// crash: no sipp or baresip is left behind holding its ports.
+void endWithThisProcess(QProcess &process);
 // User plus system CPU seconds of this process (every thread) and of another one.
 double ownCpuSeconds();
 double cpuSecondsOf(qint64 pid);

@@ -1,10 +1,13 @@
 // The VoIP engine library against Debian's baresip, side by side, with sipp
-// peers on 127.0.0.1: registration with digest authentication (request to
-// registered), call set-up (dial to established) and the CPU each spends in the
-// same 30 seconds of an established call sending a tone. Each measurement has
-// two rows: ".../ours" (the engine's figures) and ".../baresip" (baresip's, the
-// engine's again and their ratio, ours / baresip). Both sides are measured in
-// turn within one pass, so that the machine's load weighs on both alike.
+// peers on 127.0.0.1: call set-up (dial to established), the CPU each spends in
+// the same 30 seconds of an established call (a tone sent, echoed back by the
+// callee and decoded) and registration with digest authentication (request to
+// registered). Each measurement has two rows: ".../ours" (the engine's figures)
+// and ".../baresip" (baresip's, the engine's again and their ratio, ours /
+// baresip). The set-up times are taken in turns (engine, baresip, engine...)
+// and the CPU over one window both calls share, so that the machine's load
+// weighs on both alike. The calls come first: once the engine has an account,
+// its calls go through the registrar.
 
 #include "BaresipPeer.h"
 #include "EnginePhone.h"
@@ -14,11 +17,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -43,9 +44,6 @@ struct Lab
     QString baresipError; // only the engine's half can
     SippPeer registrar;
     SippPeer callee;
-    // The callee's SDP sends both callers' RTP here; it is read only to check
-    // that media flows, so the benchmark itself spends nothing on it.
-    QUdpSocket media;
     QString calleeUri;
     quint16 registrarPort = 0;
     std::unique_ptr<EnginePhone> ours;
@@ -73,38 +71,45 @@ void setUp(Lab &lab)
     // The tests' registrar answers a challenge too late for baresip; this one
     // behaves the same without the gap (see its comment).
     const quint16 registrarPort = VoipBench::freeUdpPort();
-    if (!lab.registrar.start(QStringLiteral(OSTREL_SOURCE_DIR "/bench/sip/registrar.xml"), registrarPort,
+    if (!lab.registrar.start(QStringLiteral(OSTREL_SOURCE_DIR "/tests/sip/registrar.xml"), registrarPort,
+                             VoipBench::freeUdpPort(),
                              {QStringLiteral("-key"), QStringLiteral("user"), QStringLiteral("123"),
                               QStringLiteral("-key"), QStringLiteral("password"), QStringLiteral("secret")},
                              folder.filePath(QStringLiteral("registrar.log")))) {
         lab.oursError = lab.registrar.error();
         return;
     }
+    // The callee's SDP sends each caller's RTP to its own media port, which
+    // echoes it back: both sides send and receive a tone, and the engine's
+    // stack, which ends a call after 30 s without RTP, keeps it.
     const quint16 calleePort = VoipBench::freeUdpPort();
-    if (!lab.media.bind(QHostAddress::LocalHost, 0) ||
-        !lab.callee.start(QStringLiteral(OSTREL_SOURCE_DIR "/tests/sip/uas.xml"), calleePort,
-                          {QStringLiteral("-key"), QStringLiteral("rtpport"), QString::number(lab.media.localPort())},
-                          folder.filePath(QStringLiteral("callee.log")))) {
-        lab.oursError = lab.callee.error().isEmpty() ? QStringLiteral("no media port") : lab.callee.error();
+    const quint16 echoPort = VoipBench::freeUdpPort();
+    if (!lab.callee.start(
+            QStringLiteral(OSTREL_SOURCE_DIR "/tests/sip/uas.xml"), calleePort, echoPort,
+            {QStringLiteral("-rtp_echo"), QStringLiteral("-key"), QStringLiteral("rtpport"), QString::number(echoPort)},
+            folder.filePath(QStringLiteral("callee.log")))) {
+        lab.oursError = lab.callee.error();
         return;
     }
     lab.calleeUri = QStringLiteral("sip:200@127.0.0.1:%1").arg(calleePort);
-    lab.ours = std::make_unique<EnginePhone>();
-    // The engine starts without an account: with one its calls would go to the
-    // registrar, which answers nothing but REGISTER.
     lab.registrarPort = registrarPort;
-    if (!lab.ours->start(QStringLiteral(VOIP_ENGINE), VoipBench::freeUdpPort(),
-                         folder.filePath(QStringLiteral("engine")) + QLatin1Char('/'), tone)) {
-        lab.oursError = lab.ours->error();
-        return;
-    }
+    // baresip first: the engine's sockets are inherited by processes started
+    // after it.
     if (BaresipPeer::program().isEmpty()) {
         lab.baresipError = QStringLiteral("baresip is not installed: its half is skipped");
-        return;
+    } else {
+        lab.baresip = std::make_unique<BaresipPeer>();
+        if (!lab.baresip->start(folder.filePath(QStringLiteral("baresip")), VoipBench::freeUdpPort(), registrarPort,
+                                tone))
+            lab.baresipError = lab.baresip->error();
     }
-    lab.baresip = std::make_unique<BaresipPeer>();
-    if (!lab.baresip->start(folder.filePath(QStringLiteral("baresip")), VoipBench::freeUdpPort(), registrarPort, tone))
-        lab.baresipError = lab.baresip->error();
+    // The engine starts without an account: with one its calls would go to the
+    // registrar, which answers nothing but REGISTER. The folder's final '/'
+    // keeps the stack's files inside it.
+    lab.ours = std::make_unique<EnginePhone>();
+    if (!lab.ours->start(QStringLiteral(VOIP_ENGINE), VoipBench::freeUdpPort(),
+                         folder.filePath(QStringLiteral("engine")) + QLatin1Char('/'), tone))
+        lab.oursError = lab.ours->error();
 }
 
 Lab &lab()
@@ -199,24 +204,6 @@ Samples measureCalls()
     return samples;
 }
 
-// How many callers sent RTP to the callee's media port in the last moment.
-int mediaSenders(QUdpSocket &media)
-{
-    char datagram[2048];
-    // What queued earlier is stale (the queue overflowed long ago).
-    while (media.hasPendingDatagrams())
-        media.readDatagram(datagram, sizeof datagram);
-    VoipBench::pause(200);
-    std::set<quint16> senders;
-    QHostAddress address;
-    quint16 port = 0;
-    while (media.hasPendingDatagrams()) {
-        if (media.readDatagram(datagram, sizeof datagram, &address, &port) >= 12)
-            senders.insert(port);
-    }
-    return int(senders.size());
-}
-
 // Both sides call the callee at once and send the tone; their CPU time is
 // taken over the same 30 seconds, from a second after both calls are up (the
 // set-up is the other benchmark's).
@@ -242,12 +229,11 @@ Samples measureCallCpu()
     samples.ours.push_back(VoipBench::ownCpuSeconds() - ours);
     if (bothUp)
         samples.baresip.push_back(l.baresip->cpuSeconds() - theirs);
-    // A caller that stopped sending would make its figure meaningless.
-    const int senders = mediaSenders(l.media);
-    if (senders < (bothUp ? 2 : 1)) {
-        samples.oursError = QStringLiteral("only %1 caller(s) sent media to the end").arg(senders);
-        samples.baresipError = samples.oursError;
-    }
+    // A call that ended within the window would make its figure meaningless.
+    if (!l.ours->inCall())
+        samples.oursError = QStringLiteral("the engine's call ended within the window");
+    if (bothUp && !l.baresip->inCall())
+        samples.baresipError = QStringLiteral("baresip's call ended within the window");
     if (l.ours->hangUp(kWaitMs) < 0 && samples.oursError.isEmpty())
         samples.oursError = l.ours->error();
     if (bothUp && l.baresip->hangUp(kWaitMs) < 0 && samples.baresipError.isEmpty())

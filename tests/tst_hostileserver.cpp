@@ -145,7 +145,8 @@ void tst_HostileServer::login()
 {
     m_peer.send(loginReply());
     QVERIFY(m_peer.waitForReceived(9));
-    QCOMPARE(m_peer.received(), QByteArray("RECEIVEOK"));
+    // The voice boxes' states are asked for once the reply is answered.
+    QTRY_COMPARE(m_peer.received(), QByteArray("RECEIVEOK!VB&STATE_GET&101\r\n!VB&STATE_GET&201\r\n"));
     QCOMPARE(m_link->state(), LinkState::ZALOGOWANY);
     m_peer.clearReceived();
 }

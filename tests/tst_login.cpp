@@ -155,7 +155,8 @@ void tst_Login::fullLoginRoad()
             [&handOver](bool on) { handOver.append(on ? "voice boxes" : "no voice boxes"); });
 
     login(loginReply());
-    QCOMPARE(m_peer.received(), QByteArray("RECEIVEOK"));
+    // The reply is answered first; the voice boxes' states are asked for after it.
+    QCOMPARE(m_peer.received(), QByteArray("RECEIVEOK!VB&STATE_GET&101\r\n!VB&STATE_GET&201\r\n"));
     QCOMPARE(m_link->state(), LinkState::ZALOGOWANY);
     QCOMPARE(m_link->statusText(), QStringLiteral("Zalogowany"));
     QCOMPARE(m_link->connectButtonCaption(), QStringLiteral("Rozłącz"));

@@ -588,9 +588,10 @@ void tst_UsersPanel::mainWindowTab()
         auto *pages = qobject_cast<QTabWidget *>(okno.settingsArea());
         QVERIFY(pages);
         const int history = pages->indexOf(okno.historyTab());
-        QCOMPARE(pages->widget(history + 1), okno.usersPage());
-        QCOMPARE(pages->tabText(history + 1), QStringLiteral("Użytkownicy"));
-        QCOMPARE(pages->tabText(history + 2), QStringLiteral("Forum"));
+        QCOMPARE(pages->tabText(history + 1), QStringLiteral("Poczta głos."));
+        QCOMPARE(pages->widget(history + 2), okno.usersPage());
+        QCOMPARE(pages->tabText(history + 2), QStringLiteral("Użytkownicy"));
+        QCOMPARE(pages->tabText(history + 3), QStringLiteral("Forum"));
         QVERIFY(okno.messageWindows());
 
         // The page's messages reach the main window's message windows.

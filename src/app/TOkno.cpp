@@ -246,8 +246,8 @@ void TOkno::buildWindow()
     m_aboutPage = new AboutPage(m_pages);
     m_pages->addTab(m_ownTab, tr("Baza własna"));
     m_pages->addTab(m_centralTab, tr("Baza centralna"));
-    m_pages->addTab(m_historyTab, tr("Historia"));
     m_voiceMailPage = new VoiceMailPage(k.voiceMail(), k.voiceBoxes(), k.callControl(), k.numberNames(), m_pages);
+    m_pages->addTab(m_historyTab, tr("Historia"));
     m_pages->addTab(m_voiceMailPage, tr("Poczta głos."));
     m_pages->addTab(new ForumPane(k.forum(), m_pages), tr("Forum"));
     m_pages->addTab(m_configPage, tr("Konfiguracja CTI"));
@@ -310,7 +310,8 @@ void TOkno::wireUsers()
 {
     Klient &k = *m_klient;
     m_usersPage = new UsersPage(k.usersModel(), k.usersDirectory(), k.callControl(), m_pages);
-    m_pages->insertTab(m_pages->indexOf(m_historyTab) + 1, m_usersPage, tr("Użytkownicy"));
+    // After "Historia" and "Poczta głos.".
+    m_pages->insertTab(m_pages->indexOf(m_voiceMailPage) + 1, m_usersPage, tr("Użytkownicy"));
     registerListView(m_usersPage->list()->objectName(), m_usersPage->list()->horizontalHeader());
     connect(m_usersPage, &UsersPage::writeToUser, m_messageWindows, &MessageWindows::openToUser);
     connect(m_usersPage, &UsersPage::writeToUsers, m_messageWindows, &MessageWindows::openToUsers);

@@ -22,6 +22,9 @@
 #include "media/VoipModule.h"
 #include "notify/CallerIdentifier.h"
 #include "notify/Forum.h"
+#include "notify/GsmLines.h"
+#include "notify/SmsSender.h"
+#include "notify/SmsStore.h"
 #include "notify/StoredMessages.h"
 #include "notify/UserMessages.h"
 #include "notify/VoiceBoxes.h"
@@ -60,6 +63,9 @@ Klient::Klient(QObject *parent)
     , m_voip(std::make_unique<VoipModule>(*m_settings, *m_callMode, *m_callControl, *m_calls))
     , m_voiceMail(std::make_unique<VoiceMail>(*m_link))
     , m_voiceBoxes(std::make_unique<VoiceBoxes>(*m_link))
+    , m_sms(std::make_unique<SmsStore>())
+    , m_gsmLines(std::make_unique<GsmLines>(*m_settings))
+    , m_smsSender(std::make_unique<SmsSender>(*m_link, *m_gsmLines, *m_session, m_contacts->central()))
 {
     wireLogin();
     wireCalls();
@@ -69,6 +75,7 @@ Klient::Klient(QObject *parent)
     wireConsole();
     wireVoip();
     wireVoiceMail();
+    wireSms();
 }
 
 Klient::~Klient()
@@ -255,6 +262,18 @@ void Klient::wireVoiceMail()
             phones.append({phone.number, phone.name});
         return phones;
     };
-    connect(m_session.get(), &LoginSession::voiceBoxesDue, m_voiceBoxes.get(), &VoiceBoxes::loginDone);
+    // Queued: the states are asked for after the login reply has been answered.
+    connect(m_session.get(), &LoginSession::voiceBoxesDue, m_voiceBoxes.get(), &VoiceBoxes::loginDone,
+            Qt::QueuedConnection);
     connect(m_link.get(), &CtiLink::disconnected, m_voiceMail.get(), &VoiceMail::clear);
+}
+
+void Klient::wireSms()
+{
+    m_link->protocol().setHandler(CommandCode::SMS,
+                                  [this](CtiCommand &c) { return m_sms->SMS(c.fields, c.frameEnd, c.action); });
+    m_link->protocol().setHandler(CommandCode::GSM,
+                                  [this](CtiCommand &c) { return m_gsmLines->GSM(c.fields, c.frameEnd); });
+    m_sms->nameOf = [this](const QString &number) { return m_numberNames->NameOfNumber(number); };
+    connect(m_link.get(), &CtiLink::disconnected, m_gsmLines.get(), &GsmLines::clear);
 }

@@ -34,6 +34,9 @@ class UsersDirectory;
 class UsersModel;
 class VoipModule;
 class VoiceBoxes;
+class GsmLines;
+class SmsSender;
+class SmsStore;
 class VoiceMail;
 
 // The client without its windows: every part that talks to the CTI server and
@@ -79,6 +82,10 @@ public:
     // The exchange's voice mail: the messages and the user's voice boxes.
     VoiceMail &voiceMail() { return *m_voiceMail; }
     VoiceBoxes &voiceBoxes() { return *m_voiceBoxes; }
+    // SMS through the exchange's GSM gateways: the user's SMS, the lines, sending.
+    SmsStore &sms() { return *m_sms; }
+    GsmLines &gsmLines() { return *m_gsmLines; }
+    SmsSender &smsSender() { return *m_smsSender; }
     // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
     VoipModule &voip() { return *m_voip; }
     // The connection console: one per process, which this client feeds while it lives.
@@ -105,6 +112,7 @@ private:
     void wireConsole();
     void wireVoip();
     void wireVoiceMail();
+    void wireSms();
     void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
@@ -133,4 +141,7 @@ private:
     std::unique_ptr<VoipModule> m_voip;
     std::unique_ptr<VoiceMail> m_voiceMail;
     std::unique_ptr<VoiceBoxes> m_voiceBoxes;
+    std::unique_ptr<SmsStore> m_sms;
+    std::unique_ptr<GsmLines> m_gsmLines;
+    std::unique_ptr<SmsSender> m_smsSender;
 };

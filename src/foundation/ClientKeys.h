@@ -86,6 +86,9 @@ inline constexpr IntKey KonsPolHistSort{"KonsPolHistSort", -2};
 inline constexpr IntKey KonsPolAnswWait{"KonsPolAnswWait", 0};
 inline constexpr IntKey KonsPolUnanswWait{"KonsPolUnanswWait", 0};
 
+// The GSM line SMS are sent through; empty: any line.
+inline constexpr TextKey DefaultGsmLine{"DefaultGsmLine", ""};
+
 // The softphone: the view (1 VoIP, 0 CTI), the account and the engine's log (texts
 // as the settings page edits them; the password enciphered like PassDB), the two
 // check boxes, the volume bars (0 top .. 100 bottom) and, per codec, its priority

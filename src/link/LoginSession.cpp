@@ -154,6 +154,12 @@ int LoginSession::loadOwnPhones()
     return 0;
 }
 
+void LoginSession::setPrivileges(int privileges)
+{
+    m_privileges = privileges;
+    emit privilegesChanged(m_privileges);
+}
+
 int LoginSession::loadUserRow()
 {
     UsersDB users(m_link.database());
@@ -163,13 +169,12 @@ int LoginSession::loadUserRow()
         qCDebug(ostrelDebug, "Błąd przy pobieraniu danych użytkownika: %d", status);
         return kDatabaseError;
     }
-    m_privileges = row.privileges;
+    setPrivileges(row.privileges);
     m_fullName = row.userName + QLatin1Char(' ') + row.userLastName;
     m_lastSeenDate = row.lastSeenDate;
     m_lastSeenTime = row.lastSeenTime;
     m_description = row.status;
     m_descriptionOn = !m_description.isEmpty();
-    emit privilegesChanged(m_privileges);
     m_settings.set(Keys::OpisKlienta, m_description);
     m_settings.set(Keys::JestOpis, m_descriptionOn);
     emit descriptionChanged(m_description, m_descriptionOn, cutDescription(m_description, 30, 29));

@@ -45,6 +45,8 @@ public:
 
     int privileges() const { return m_privileges; }
     bool hasPrivilege(Privilege bit) const { return (m_privileges & bit) != 0; }
+    // The user's privileges as his row gives them (read at every login).
+    void setPrivileges(int privileges);
     QString fullName() const { return m_fullName; }
     QString description() const { return m_description; }
     bool descriptionOn() const { return m_descriptionOn; }

@@ -1,7 +1,5 @@
 #include "EngineThread.h"
 
-#include <chrono>
-
 EngineThread::EngineThread(std::function<void()> tick)
     : m_tick(std::move(tick))
     , m_thread([this] { loop(); })
@@ -20,6 +18,12 @@ void EngineThread::post(std::function<void()> job)
         m_jobs.push_back(std::move(job));
     }
     m_wake.notify_one();
+}
+
+void EngineThread::hurry()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_busyUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMs);
 }
 
 void EngineThread::stop(std::function<void()> last)
@@ -60,10 +64,17 @@ void EngineThread::loop()
         }
         if (stopping)
             return;
-        if (std::chrono::steady_clock::now() >= nextTick) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= nextTick) {
             if (m_tick)
                 m_tick();
-            nextTick = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTickMs);
+            std::chrono::steady_clock::time_point busyUntil;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                busyUntil = m_busyUntil;
+            }
+            const int interval = now < busyUntil ? kBusyTickMs : kTickMs;
+            nextTick = std::chrono::steady_clock::now() + std::chrono::milliseconds(interval);
         }
     }
 }

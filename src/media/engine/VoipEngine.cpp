@@ -111,12 +111,19 @@ EngineThread &VoipEngine::thread()
 
 std::string VoipEngine::dataFolder()
 {
+    std::string folder;
     if (const char *chosen = std::getenv("OSTREL_VOIP_DATA_DIR"); chosen && *chosen)
-        return chosen;
-    if (const char *data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/ostrel/voip";
-    const char *home = std::getenv("HOME");
-    return std::string(home ? home : "/tmp") + "/.local/share/ostrel/voip";
+        folder = chosen;
+    else if (const char *data = std::getenv("XDG_DATA_HOME"); data && *data)
+        folder = std::string(data) + "/ostrel/voip";
+    else if (const char *home = std::getenv("HOME"); home && *home)
+        folder = std::string(home) + "/.local/share/ostrel/voip";
+    else
+        folder = "/tmp/ostrel-voip";
+    // The stack joins file names to the folder as they are: it needs the final '/'.
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
 }
 
 int VoipEngine::setOptions(const pjdll_options *options)
@@ -168,8 +175,8 @@ int VoipEngine::startOnEngine()
     configureLog();
     const std::string data = dataFolder();
     // An empty plugin folder: the system's plugins would load a second GUI toolkit.
-    makeFolder(data + "/plugins");
-    linphone_factory_set_msplugins_dir(factory, (data + "/plugins").c_str());
+    makeFolder(data + "plugins");
+    linphone_factory_set_msplugins_dir(factory, (data + "plugins").c_str());
     linphone_factory_set_data_dir(factory, data.c_str());
     linphone_factory_set_config_dir(factory, data.c_str());
     LinphoneCoreCbs *callbacks = linphone_factory_create_core_cbs(factory);
@@ -215,6 +222,11 @@ void VoipEngine::configureMedia()
 {
     linphone_core_enable_echo_cancellation(m_core, FALSE);
     linphone_core_set_inc_timeout(m_core, 120);
+    // Random media ports: two softphones on one machine must not collide.
+    linphone_core_set_audio_port(m_core, -1);
+    // A call on hold or with silence suppression sends no RTP for a while; it
+    // ends when the other side hangs up, not after the stack's 30 s.
+    linphone_core_set_nortp_timeout(m_core, kNoRtpTimeoutSeconds);
     // Tests and benchmarks run without a sound card: a WAV file is the
     // microphone and the speaker writes to a file.
     const char *play = std::getenv("OSTREL_VOIP_PLAY_FILE");
@@ -334,6 +346,7 @@ int VoipEngine::unregisterAccount()
 
 void VoipEngine::registrationChanged(LinphoneAccount *account, int state)
 {
+    thread().hurry();
     if (account != m_account)
         return;
     if (state == LinphoneRegistrationOk)
@@ -427,6 +440,7 @@ void VoipEngine::sendQueuedDtmf()
 
 void VoipEngine::callStateChanged(LinphoneCall *call, int state)
 {
+    thread().hurry();
     const auto stackState = static_cast<LinphoneCallState>(state);
     if (stackState == LinphoneCallStateIncomingReceived && m_call && m_call != call) {
         // One call at a time: the caller hears busy, the client hears nothing.

@@ -21,6 +21,7 @@ class VoipEngine
 public:
     // A DTMF tone lasts 100 ms; the next one starts after a pause of the same.
     static constexpr int kDtmfGapMs = 200;
+    static constexpr int kNoRtpTimeoutSeconds = 3600;
 
     static VoipEngine &instance();
     ~VoipEngine();
