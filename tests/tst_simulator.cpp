@@ -12,10 +12,14 @@
 #include "foundation/InfoTree.h"
 #include "foundation/RegistryToolbox.h"
 #include "foundation/Settings.h"
+#include "link/CommandParserGenerator.h"
 #include "link/CtiLink.h"
 #include "link/LoginSession.h"
 #include "link/OwnPhonesModel.h"
 #include "link/UdpChannel.h"
+#include "notify/GsmLines.h"
+#include "notify/SmsSender.h"
+#include "notify/SmsStore.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "telephony/CallControl.h"
@@ -41,8 +45,15 @@ struct Client
     std::unique_ptr<OwnPhonesModel> phones;
     std::unique_ptr<UdpChannel> udp;
     std::unique_ptr<LoginSession> session;
+    std::unique_ptr<GsmLines> gsm;
+    SmsStore sms;
     QList<QByteArray> tcp;
     QList<QByteArray> udpSeen;
+    // The SMS and GSM frames as they came (with CR LF), and those the client's
+    // handlers refused; `onFrame` runs as each arrives.
+    QList<QByteArray> frames;
+    int refusedFrames = 0;
+    std::function<void(const QList<QByteArray> &fields)> onFrame;
 
     Client(const QString &settingsKey, quint16 port, const QString &login, const QString &password)
     {
@@ -53,6 +64,7 @@ struct Client
         phones = std::make_unique<OwnPhonesModel>();
         udp = std::make_unique<UdpChannel>(*link, tree);
         session = std::make_unique<LoginSession>(*link, *values, tree, *udp, *phones);
+        gsm = std::make_unique<GsmLines>(*values);
         link->setServerAddress(QStringLiteral("127.0.0.1"));
         link->setServerPort(port);
         link->setCredentials(login, password);
@@ -66,6 +78,18 @@ struct Client
                 return 0;
             });
         }
+        for (CommandCode code : {CommandCode::SMS, CommandCode::GSM}) {
+            link->protocol().setHandler(code, [this, code](CtiCommand &c) {
+                const QByteArray frame(c.fields, c.frameEnd - c.fields);
+                frames.append(frame);
+                const int result =
+                    code == CommandCode::GSM ? gsm->GSM(c.fields, c.frameEnd) : sms.SMS(c.fields, c.frameEnd, c.action);
+                refusedFrames += result != 0 ? 1 : 0;
+                if (onFrame)
+                    onFrame(CommandParserGenerator::split(frame));
+                return result;
+            });
+        }
         for (int code = 0; code < UdpChannel::CodeCount; ++code) {
             static const char *const names[] = {"FO",     "UP",     "UR",     "LC",      "OI",     "PT",
                                                 "OT",     "DZ",     "SR",     "ZJ",      "CO",     "DB_ADD",
@@ -77,6 +101,15 @@ struct Client
     }
     bool sawTcp(const QByteArray &line) const { return tcp.contains(line); }
     bool sawUdp(const QByteArray &line) const { return udpSeen.contains(line); }
+    // The frames beginning with `head` ("!SMS&ADD&", ...), each split into its fields.
+    QList<QList<QByteArray>> framesOf(const QByteArray &head) const
+    {
+        QList<QList<QByteArray>> found;
+        for (const QByteArray &frame : frames)
+            if (frame.startsWith(head))
+                found.append(CommandParserGenerator::split(frame));
+        return found;
+    }
 };
 
 } // namespace
@@ -103,12 +136,21 @@ private slots:
     void malformedClientsDoNotHurt();
     void incomingCallReachesTheCallPanel();
     void dialledCallWaitsForTheHandset();
+    void gsmLinesAfterLogin();
+    void gsmLinesLostAndBack();
+    void sentSmsIsQueuedSentAndDelivered();
+    void smsToTheFailingNumberFails();
+    void incomingSmsReachesTheUser();
+    void forwardedSmsIsRelayed();
+    void malformedSmsCommandsAreIgnored();
 
 private:
     std::unique_ptr<Client> connectClient(const QString &login, const QString &password = QStringLiteral("demo"));
     // Announces a marker to every client once the simulator has taken `command`
     // from a client: what any client gets before the marker was sent before it.
     void markAfter(QSignalSpy &simulatorLog, const QString &command);
+    // nDir, sNumber, sLine, sBody, nState, nForward, nUserId of the stored SMS.
+    QStringList smsRow(const QByteArray &id) const;
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -136,6 +178,9 @@ void tst_Simulator::init()
     config.dialDelayMs = 50;
     config.ringMs = 150;
     config.talkMs = 300;
+    // Long enough between the two to read the table while the SMS is "sent".
+    config.smsSentMs = 30;
+    config.smsDeliveredMs = 300;
     m_simulator = std::make_unique<CtiSimulator>(config);
     QVERIFY(m_simulator->start());
 }
@@ -401,6 +446,230 @@ void tst_Simulator::dialledCallWaitsForTheHandset()
     QVERIFY(m_simulator->execute({"offhook", own}).isEmpty());
     QTRY_VERIFY(process && process->sent());
     QTRY_VERIFY(anna->sawTcp("DW:" + own.toLatin1() + "&102&"));
+}
+
+QStringList tst_Simulator::smsRow(const QByteArray &id) const
+{
+    SessionDB db(DatabaseAddress::embedded(m_path));
+    QStringList row;
+    db.SetStringList(&row);
+    db.ExecSQL(QStringLiteral("SELECT nDir, sNumber, sLine, sBody, nState, nForward, nUserId FROM Sms WHERE nId = ?"),
+               {QString::fromLatin1(id)});
+    for (QString &value : row)
+        value = value.trimmed(); // CHAR columns come padded
+    return row;
+}
+
+namespace {
+QString bodyOf(const QByteArray &base64)
+{
+    return Cp1250::decode(QByteArray::fromBase64(base64));
+}
+} // namespace
+
+void tst_Simulator::gsmLinesAfterLogin()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_VERIFY(jan->frames.contains("!GSM&FIN\r\n"));
+    QCOMPARE(jan->frames, (QList<QByteArray>{"!GSM&ADD&GSM1\r\n", "!GSM&ADD&GSM2\r\n", "!GSM&FIN\r\n"}));
+    QCOMPARE(jan->refusedFrames, 0);
+    QCOMPARE(jan->gsm->lines(), (QStringList{"GSM1", "GSM2"}));
+    QVERIFY(!jan->gsm->unavailable());
+    QCOMPARE(jan->link->state(), LinkState::ZALOGOWANY);
+}
+
+void tst_Simulator::gsmLinesLostAndBack()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    for (Client *client : {jan.get(), anna.get()})
+        QTRY_VERIFY(client->frames.contains("!GSM&FIN\r\n"));
+
+    QVERIFY(m_simulator->execute({"gsm-off"}).isEmpty());
+    for (Client *client : {jan.get(), anna.get()}) {
+        QTRY_VERIFY(client->frames.contains("!GSM&DIS\r\n"));
+        QVERIFY(client->gsm->unavailable());
+        QVERIFY(client->gsm->lines().isEmpty());
+    }
+    // A client logging in meanwhile hears that the lines are down.
+    auto piotr = connectClient(QStringLiteral("piotr"));
+    QTRY_COMPARE(piotr->frames, QList<QByteArray>{"!GSM&DIS\r\n"});
+
+    QVERIFY(m_simulator->execute({"gsm-on"}).isEmpty());
+    // Lines already up are not listed again: the clients would count them twice.
+    QVERIFY(m_simulator->execute({"gsm-on"}).isEmpty());
+    QVERIFY(m_simulator->execute({"announce", "koniec"}).isEmpty());
+    for (Client *client : {jan.get(), anna.get(), piotr.get()}) {
+        QTRY_VERIFY(client->sawTcp("KO:koniec&"));
+        QCOMPARE(client->frames.count("!GSM&FIN\r\n"), client == piotr.get() ? 1 : 2);
+        QCOMPARE(client->gsm->lines(), (QStringList{"GSM1", "GSM2"}));
+        QVERIFY(!client->gsm->unavailable());
+        QCOMPARE(client->refusedFrames, 0);
+    }
+}
+
+void tst_Simulator::sentSmsIsQueuedSentAndDelivered()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto jan2 = connectClient(QStringLiteral("jan")); // a second client of the same user
+    auto anna = connectClient(QStringLiteral("anna"));
+    for (Client *client : {jan.get(), jan2.get(), anna.get()})
+        QTRY_VERIFY(client->frames.contains("!GSM&FIN\r\n"));
+    // The table as each change is announced.
+    QStringList statesAtChange;
+    QByteArray id;
+    jan->onFrame = [&](const QList<QByteArray> &fields) {
+        if (fields.value(1) == "CHG")
+            statesAtChange.append(smsRow(id).value(4));
+    };
+
+    // An empty line is any line: the first.
+    const QString text = QStringLiteral("Proszę o kontakt, pozdrawiam");
+    jan->link->protocol().sendCmd(SmsSender::sendCommand(QString(), QStringLiteral("601234567"), text));
+    QTRY_COMPARE(jan->framesOf("!SMS&ADD&").size(), 1);
+    const QList<QByteArray> add = jan->framesOf("!SMS&ADD&").first();
+    QCOMPARE(add.size(), 10);
+    id = add[2];
+    QVERIFY(id.toInt() > 0);
+    QCOMPARE(add[3], "1");
+    QVERIFY2(QDate::fromString(QString::fromLatin1(add[4]), QStringLiteral("yyyy.MM.dd")).isValid(), add[4]);
+    QVERIFY2(QTime::fromString(QString::fromLatin1(add[5]), QStringLiteral("HH:mm:ss")).isValid(), add[5]);
+    QCOMPARE(add[6], "601234567"); // the number before the line
+    QCOMPARE(add[7], "GSM1");
+    QCOMPARE(add[8], "4");
+    QCOMPARE(bodyOf(add[9]), text);
+    QCOMPARE(jan->sms.messages().size(), 1);
+    QCOMPARE(jan->sms.messages().first().nState, 4);
+
+    QTRY_COMPARE(statesAtChange.size(), 2);
+    QCOMPARE(statesAtChange, (QStringList{"1", "3"}));
+    QCOMPARE(smsRow(id), (QStringList{"1", "601234567", "GSM1", text, "3", "0", "1"}));
+    // Every client of the sender hears of it; nobody else.
+    QTRY_COMPARE(jan2->framesOf("!SMS&CHG").size(), 2);
+    QCOMPARE(jan2->framesOf("!SMS&ADD&").size(), 1);
+    QVERIFY(anna->framesOf("!SMS&").isEmpty());
+    QCOMPARE(jan->refusedFrames, 0);
+    QVERIFY(m_boxes.boxes.isEmpty());
+}
+
+void tst_Simulator::smsToTheFailingNumberFails()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    QTRY_VERIFY(jan->frames.contains("!GSM&FIN\r\n"));
+    m_boxes.boxes.clear();
+    jan->link->protocol().sendCmd(
+        SmsSender::sendCommand(QStringLiteral("GSM2"), QStringLiteral("000"), QStringLiteral("Nie dojdzie")));
+    QTRY_COMPARE(jan->framesOf("!SMS&ADD&").size(), 2);
+    const QList<QByteArray> queued = jan->framesOf("!SMS&ADD&").first();
+    const QList<QByteArray> failed = jan->framesOf("!SMS&ADD&").last();
+    QCOMPARE(queued.value(8), "4");
+    QCOMPARE(failed.size(), 10);
+    // The same SMS again, its state 2.
+    QCOMPARE(failed.mid(0, 8), queued.mid(0, 8));
+    QCOMPARE(failed[8], "2");
+    QCOMPARE(failed[9], queued[9]);
+    QCOMPARE(smsRow(failed[2]), (QStringList{"1", "000", "GSM2", "Nie dojdzie", "2", "0", "1"}));
+    QVERIFY(jan->framesOf("!SMS&CHG").isEmpty());
+    // The client warns of it.
+    QCOMPARE(m_boxes.boxes.size(), 1);
+    QVERIFY2(m_boxes.boxes.first().text.contains(QStringLiteral("000")), qPrintable(m_boxes.boxes.first().text));
+    QCOMPARE(jan->refusedFrames, 0);
+}
+
+void tst_Simulator::incomingSmsReachesTheUser()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    for (Client *client : {jan.get(), anna.get()})
+        QTRY_VERIFY(client->frames.contains("!GSM&FIN\r\n"));
+    QSignalSpy arrived(&jan->sms, &SmsStore::arrived);
+
+    const QString text = QStringLiteral("Dzień dobry, proszę oddzwonić & potwierdzić");
+    QVERIFY(m_simulator->execute(QStringList{"sms-in", "GSM2", "601234567", "1"} + text.split(u' ')).isEmpty());
+    QTRY_COMPARE(jan->framesOf("!SMS&ADD&").size(), 1);
+    const QList<QByteArray> add = jan->framesOf("!SMS&ADD&").first();
+    QCOMPARE(add.size(), 10);
+    QVERIFY(add[2].toInt() > 0);
+    QCOMPARE(add[3], "0");
+    QCOMPARE(add[4], QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toLatin1());
+    QCOMPARE(add[5].size(), 8);
+    QCOMPARE(add[6], "601234567");
+    QCOMPARE(add[7], "GSM2");
+    QCOMPARE(add[8], "0");
+    QCOMPARE(bodyOf(add[9]), text);
+    QCOMPARE(smsRow(add[2]), (QStringList{"0", "601234567", "GSM2", text, "0", "0", "1"}));
+    // The client opens its window for it.
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(jan->sms.messages().first().sBody, text);
+
+    QVERIFY(m_simulator->execute({"announce", "koniec"}).isEmpty());
+    QTRY_VERIFY(anna->sawTcp("KO:koniec&"));
+    QVERIFY(anna->framesOf("!SMS&").isEmpty());
+    // A user id that is no number is refused.
+    QVERIFY(!m_simulator->execute({"sms-in", "GSM1", "601234567", "jan", "tekst"}).isEmpty());
+}
+
+void tst_Simulator::forwardedSmsIsRelayed()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    auto piotr = connectClient(QStringLiteral("piotr"));
+    for (Client *client : {jan.get(), anna.get(), piotr.get()})
+        QTRY_VERIFY(client->frames.contains("!GSM&FIN\r\n"));
+    QSignalSpy arrived(&anna->sms, &SmsStore::arrived);
+
+    // An escaped "&" inside a field survives the trip.
+    const QByteArray body = Cp1250::encode(QStringLiteral("Zamówienie gotowe do odbioru")).toBase64();
+    jan->link->protocol().sendCmd(
+        CommandParserGenerator::join({"!SMS", "FWD", "17", "2", "2026-12-13", "10:15:00", "GSM&1", "601234567", body}));
+    QTRY_COMPARE(anna->framesOf("!SMS&FWD&").size(), 1);
+    QCOMPARE(anna->framesOf("!SMS&FWD&").first(),
+             (QList<QByteArray>{"!SMS", "FWD", "17", "1", "2026-12-13", "10:15:00", "GSM&1", "601234567", body}));
+    QCOMPARE(anna->refusedFrames, 0);
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(anna->sms.messages().first().nForward, 1);
+    QCOMPARE(anna->sms.messages().first().sLine, QStringLiteral("GSM&1"));
+
+    QVERIFY(m_simulator->execute({"announce", "koniec"}).isEmpty());
+    for (Client *client : {jan.get(), piotr.get()}) {
+        QTRY_VERIFY(client->sawTcp("KO:koniec&"));
+        QVERIFY(client->framesOf("!SMS&").isEmpty());
+    }
+}
+
+void tst_Simulator::malformedSmsCommandsAreIgnored()
+{
+    auto jan = connectClient(QStringLiteral("jan"));
+    auto anna = connectClient(QStringLiteral("anna"));
+    for (Client *client : {jan.get(), anna.get()})
+        QTRY_VERIFY(client->frames.contains("!GSM&FIN\r\n"));
+    QSignalSpy simulatorLog(m_simulator.get(), &CtiSimulator::logLine);
+    const QByteArray body = QByteArray("tekst").toBase64();
+    const QList<QByteArray> commands{
+        QByteArray("!SMS\r\n"),
+        QByteArray("!SMS&SEND&GSM1&601234567\r\n"),
+        "!SMS&SEND&GSM1&601234567&" + body + "&more\r\n",
+        QByteArray("!SMS&SEND&GSM1&601234567&not base64!\r\n"),
+        "!SMS&SEND&GSM1&" + QByteArray(40, '1') + '&' + body + "\r\n",
+        "!SMS&SEND&GSM1&&" + body + "\r\n",
+        "!SMS&FWD&17&2&2026-12-13&10:15:00&GSM1&601234567\r\n",
+        "!SMS&FWD&x&2&2026-12-13&10:15:00&GSM1&601234567&" + body + "\r\n",
+        "!SMS&FWD&17&-2&2026-12-13&10:15:00&GSM1&601234567&" + body + "\r\n",
+        "!SMS&FWD&17&2&13.12.26&10:15:00&GSM1&601234567&" + body + "\r\n",
+        QByteArray("!SMS&NOPE&1\r\n"),
+    };
+    for (const QByteArray &command : commands)
+        jan->link->protocol().sendCmd(command);
+    markAfter(simulatorLog, QStringLiteral("<- !SMS&NOPE&1"));
+    for (Client *client : {jan.get(), anna.get()}) {
+        QTRY_VERIFY(client->sawTcp("KO:koniec&"));
+        QVERIFY(client->framesOf("!SMS&").isEmpty());
+    }
+    SessionDB db(DatabaseAddress::embedded(m_path));
+    QStringList row;
+    db.SetStringList(&row);
+    db.ExecSQL(QStringLiteral("SELECT COUNT(*) FROM Sms WHERE sBody = 'tekst'"));
+    QCOMPARE(row, QStringList{"0"});
 }
 
 QTEST_GUILESS_MAIN(tst_Simulator)

@@ -4,6 +4,7 @@
 #include "CallPanel.h"
 #include "ConfigPage.h"
 #include "GlobalHotKey.h"
+#include "SmsWiring.h"
 #include "TFormDebug.h"
 #include "TfrmInstalator.h"
 #include "TOknoInfo.h"
@@ -397,21 +398,13 @@ void TOkno::loadSettings()
 
 void TOkno::wireVoip()
 {
-    VoipModule &voip = m_klient->voip();
-    new VoipWindowHost(voip, calls(), *this, m_callPanel->statusLabel());
-    m_sounds->inVoipConversation = [&voip] { return voip.moduleState() == VoipModule::Confirmed; };
-    connect(&voip, &VoipModule::trayPictureRequested, m_tray, [this](VoipModule::TrayPicture picture) {
-        const auto image = picture == VoipModule::TrayPicture::Call      ? CallEvents::TrayImage::Event
-                           : picture == VoipModule::TrayPicture::Connect ? CallEvents::TrayImage::Application
-                                                                         : CallEvents::TrayImage::ServerLost;
-        m_tray->show(image);
-    });
-    // The start-up timer: registering at start waits for the window to be up.
-    QTimer::singleShot(0, &voip, &VoipModule::startIfWanted);
+    auto *host = new VoipWindowHost(m_klient->voip(), calls(), *this, m_callPanel->statusLabel(), *m_sounds);
+    connect(host, &VoipWindowHost::trayImageRequested, m_tray, qOverload<CallEvents::TrayImage>(&TrayIcon::show));
 }
 
 void TOkno::wireVoiceMail()
 {
+    SmsWiring::attach(*m_klient, *m_historyTab, *m_sounds, *this);
     registerListView(m_voiceMailPage->list()->objectName(), m_voiceMailPage->list()->horizontalHeader());
     m_voiceMailPage->setCaption(windowTitle());
     connect(m_voiceMailPage, &VoiceMailPage::addToBaseRequested, this,

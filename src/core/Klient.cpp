@@ -26,6 +26,7 @@
 #include "notify/SmsSender.h"
 #include "notify/SmsStore.h"
 #include "notify/StoredMessages.h"
+#include "notify/StoredSms.h"
 #include "notify/UserMessages.h"
 #include "notify/VoiceBoxes.h"
 #include "notify/VoiceMail.h"
@@ -66,6 +67,7 @@ Klient::Klient(QObject *parent)
     , m_sms(std::make_unique<SmsStore>())
     , m_gsmLines(std::make_unique<GsmLines>(*m_settings))
     , m_smsSender(std::make_unique<SmsSender>(*m_link, *m_gsmLines, *m_session, m_contacts->central()))
+    , m_storedSms(std::make_unique<StoredSms>(*m_link, *m_session, *m_history, *m_sms))
 {
     wireLogin();
     wireCalls();
@@ -276,4 +278,8 @@ void Klient::wireSms()
                                   [this](CtiCommand &c) { return m_gsmLines->GSM(c.fields, c.frameEnd); });
     m_sms->nameOf = [this](const QString &number) { return m_numberNames->NameOfNumber(number); };
     connect(m_link.get(), &CtiLink::disconnected, m_gsmLines.get(), &GsmLines::clear);
+    m_storedSms->nameOf = m_sms->nameOf;
+    // Queued: the unread SMS are read once the login reply has been answered.
+    connect(m_session.get(), &LoginSession::smsLoadDue, m_storedSms.get(), &StoredSms::loadNewAtLogin,
+            Qt::QueuedConnection);
 }

@@ -37,6 +37,7 @@ class VoiceBoxes;
 class GsmLines;
 class SmsSender;
 class SmsStore;
+class StoredSms;
 class VoiceMail;
 
 // The client without its windows: every part that talks to the CTI server and
@@ -86,6 +87,7 @@ public:
     SmsStore &sms() { return *m_sms; }
     GsmLines &gsmLines() { return *m_gsmLines; }
     SmsSender &smsSender() { return *m_smsSender; }
+    StoredSms &storedSms() { return *m_storedSms; }
     // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
     VoipModule &voip() { return *m_voip; }
     // The connection console: one per process, which this client feeds while it lives.
@@ -144,4 +146,5 @@ private:
     std::unique_ptr<SmsStore> m_sms;
     std::unique_ptr<GsmLines> m_gsmLines;
     std::unique_ptr<SmsSender> m_smsSender;
+    std::unique_ptr<StoredSms> m_storedSms;
 };

@@ -3,16 +3,27 @@
 #include "TVOIPWndMessage.h"
 #include "VoipModule.h"
 
+#include "notify/SoundPlayer.h"
 #include "telephony/CallEvents.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
-VoipWindowHost::VoipWindowHost(VoipModule &voip, CallEvents &calls, QWidget &window, QLabel *statusLine)
+VoipWindowHost::VoipWindowHost(VoipModule &voip, CallEvents &calls, QWidget &window, QLabel *statusLine,
+                               SoundPlayer &sounds)
     : QObject(&window)
     , m_voip(voip)
     , m_calls(calls)
 {
+    // No sound event plays over a softphone conversation.
+    sounds.inVoipConversation = [&voip] { return voip.moduleState() == VoipModule::Confirmed; };
+    connect(&voip, &VoipModule::trayPictureRequested, this, [this](VoipModule::TrayPicture picture) {
+        emit trayImageRequested(picture == VoipModule::TrayPicture::Call      ? CallEvents::TrayImage::Event
+                                : picture == VoipModule::TrayPicture::Connect ? CallEvents::TrayImage::Application
+                                                                              : CallEvents::TrayImage::ServerLost);
+    });
+    QTimer::singleShot(0, &voip, &VoipModule::startIfWanted);
     auto title = [&window](bool voipView) { window.setWindowTitle(voipView ? tr("Quorix Voip") : tr("Ostrel")); };
     title(voip.isVoipMode());
     connect(&voip, &VoipModule::modeSwitched, &window, title);

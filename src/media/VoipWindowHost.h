@@ -2,10 +2,12 @@
 
 #include "TVOIPWndMessage.h"
 
+#include "telephony/CallEvents.h"
+
 #include <QObject>
 #include <QPointer>
 
-class CallEvents;
+class SoundPlayer;
 class QLabel;
 class QWidget;
 class VoipModule;
@@ -17,9 +19,14 @@ class VoipWindowHost : public QObject
 {
     Q_OBJECT
 public:
-    VoipWindowHost(VoipModule &voip, CallEvents &calls, QWidget &window, QLabel *statusLine);
+    // Also starts the engine when registering at start is set (once the window is up).
+    VoipWindowHost(VoipModule &voip, CallEvents &calls, QWidget &window, QLabel *statusLine, SoundPlayer &sounds);
 
     TVOIPWndMessage *popup() const { return m_popup; }
+
+signals:
+    // The tray's picture in the VoIP view: registered, not registered, a call.
+    void trayImageRequested(CallEvents::TrayImage image);
 
 private:
     void showPopup(const QString &when, const QString &caller);

@@ -82,6 +82,8 @@ CREATE TABLE Sms (
   nForward INTEGER,
   nUserId  INTEGER NOT NULL
 );
+-- A user's SMS, newest first (the SMS list's pages, the unread ones at login).
+CREATE DESCENDING INDEX Sms_UserNewest ON Sms (nUserId, nId);
 
 CREATE TABLE TalksIncoming (
   nID        INTEGER NOT NULL PRIMARY KEY,

@@ -1,0 +1,22 @@
+#include "SmsWiring.h"
+
+#include "TOkno.h"
+
+#include "contacts/ContactBases.h"
+#include "core/Klient.h"
+#include "link/CtiLink.h"
+#include "notify/SmsWindowHost.h"
+#include "notify/SmsWindows.h"
+#include "notify/SoundPlayer.h"
+
+void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkno &window)
+{
+    auto *sms = new SmsWindowHost({k.sms(), k.storedSms(), k.smsSender(), k.gsmLines(), k.session(), k.usersDirectory(),
+                                   k.contacts().central(), k.settings(), k.messageWindows()},
+                                  history, &window);
+    SmsWindows &windows = sms->windows();
+    windows.setCaption(window.windowTitle());
+    windows.ownUserId = [&k] { return k.link().ownUserId(); };
+    QObject::connect(&windows, &SmsWindows::soundRequested, &sounds, qOverload<SoundEvent>(&SoundPlayer::play));
+    QObject::connect(&window, &TOkno::closing, &windows, &SmsWindows::closeAll);
+}
