@@ -462,6 +462,14 @@ Contact administrator of CTI server.</translation>
     </message>
 </context>
 <context>
+    <name>GsmLines</name>
+    <message>
+        <location filename="../src/notify/GsmLines.cpp" line="57"/>
+        <source>Dowolna</source>
+        <translation>Any</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTab</name>
     <message>
         <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
@@ -790,6 +798,245 @@ Contact administrator</translation>
     </message>
 </context>
 <context>
+    <name>SmsListModel</name>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="32"/>
+        <source>Wysłany</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="32"/>
+        <source>Odebrany</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="33"/>
+        <source>Błąd!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="34"/>
+        <source>Dostarczony</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="35"/>
+        <source>W kolejce</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Data, godzina</source>
+        <translation>Date, time</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Linia GSM</source>
+        <translation>GSM line</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Treść</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Przekazał</source>
+        <translation>Forwarded by</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="44"/>
+        <source>Nowa wiad.</source>
+        <translation>New msg.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="45"/>
+        <source>Usuń zaznaczone</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="88"/>
+        <source>Linie GSM nie są dostępne.</source>
+        <translation>GSM lines are not available.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="89"/>
+        <source>Zaznaczona linia jest preferowaną do wysyłania SMS</source>
+        <translation>The ticked line is preferred for sending SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="102"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSender</name>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="56"/>
+        <source>Brak odbiorcy wiadomości.</source>
+        <translation>No recipient of the message.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="58"/>
+        <source>Lista linii GSM jest pusta.
+Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy.</source>
+        <translation>The GSM line list is empty.
+If the server has just connected to the exchange, wait for the list.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="62"/>
+        <source>Numer docelowy znajduje się na liście linii GSM centrali.</source>
+        <translation>Destination number is listed on GSM lines.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="81"/>
+        <source>Nie można wysłać wiadomości.
+</source>
+        <translation>The message cannot be sent.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="87"/>
+        <source>Nie masz przypisanych uprawnień do wysyłania wiadomości SMS. Skontaktuj się z administratorem serwera CTI</source>
+        <translation>You have no permission to send SMS messages. Contact the administrator of the CTI server</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="96"/>
+        <source>Wysyłanie wiadomości SMS</source>
+        <translation>Sending SMS messages</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="97"/>
+        <source>Wiadomość nie została wysłana do przynajmniej jednego odbiorcy z powodu braku numeru komórkowego. Uzupełnij dane użytkownika.</source>
+        <translation>The message was not sent to at least one recipient for lack of a mobile number. Complete the contact&apos;s data.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="99"/>
+        <source>Wypełnij pola z numerem odbiorcy oraz treścią wiadomości</source>
+        <translation>Fill in the recipient&apos;s number and the text of the message</translation>
+    </message>
+</context>
+<context>
+    <name>SmsStore</name>
+    <message>
+        <location filename="../src/notify/SmsStore.cpp" line="126"/>
+        <source>Nie udało się wysłać wiadomości SMS (odbiorca: </source>
+        <translation>Failed to send SMS message (recipient: </translation>
+    </message>
+</context>
+<context>
+    <name>SmsWindows</name>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="64"/>
+        <source>Otwartych jest zbyt wiele okien wiadomości.</source>
+        <translation>Too many message windows are open.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="71"/>
+        <source>Wiadomość SMS</source>
+        <translation>SMS message</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="140"/>
+        <source>Do: </source>
+        <translation>To: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <source>Od: </source>
+        <translation>From: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="86"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <source>Linia GSM: </source>
+        <translation>GSM line: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="94"/>
+        <source>ODPOWIEDZ</source>
+        <translation>REPLY</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="97"/>
+        <source>PRZEKAŻ</source>
+        <translation>FORWARD</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="101"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="227"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="122"/>
+        <source>Lista dostępnych linii GSM jest pusta. Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy linii.</source>
+        <translation>The list of available GSM lines is empty. If the server has just connected to the exchange, wait for the list of lines.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="129"/>
+        <source>Brak uprawnień do wysyłania wiadomości SMS.
+Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source>
+        <translation>No permission to send SMS messages.
+Contact the administrator of the CTI server to be granted it.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="141"/>
+        <source>Nowa wiad. SMS</source>
+        <translation>New SMS message</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <source>Linia GSM: [dowolna]</source>
+        <translation>GSM Line: [any]</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="147"/>
+        <source>WYŚLIJ </source>
+        <translation>SEND </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <source>Nowa wiadomość SMS</source>
+        <translation>New SMS message</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <source>Numer lub grupa kontaktów:</source>
+        <translation>Number or contact group:</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="212"/>
+        <source>Nie możesz przekazać wiadomości do samego/samej siebie.</source>
+        <translation>You cannot forward a message to yourself.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="223"/>
+        <source>Przekazywanie wiadomości SMS...</source>
+        <translation>Forwarding the SMS message...</translation>
+    </message>
+</context>
+<context>
     <name>SoundSettingsPage</name>
     <message>
         <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
@@ -841,6 +1088,52 @@ Contact administrator</translation>
         <location filename="../src/notify/SoundSettingsPage.cpp" line="107"/>
         <source>Pliki dźwiękowe</source>
         <translation>Sound files</translation>
+    </message>
+</context>
+<context>
+    <name>StoredSms</name>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="86"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="86"/>
+        <source>Nieudane pobranie informacji o nowych wiadomościach SMS.
+</source>
+        <translation>Failed to download information about new SMS messages.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="113"/>
+        <source>Błąd przy próbie zmiany statusu wiadomości SMS na przeczytaną.
+</source>
+        <translation>Error marking the SMS message read.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="121"/>
+        <source>Brak uprawnień do usuwania wiadomości SMS.</source>
+        <translation>No permission to delete SMS messages.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="123"/>
+        <source>Najpierw zaznacz wiadomość do usunięcia.</source>
+        <translation>Select a message to delete first.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="134"/>
+        <source>Błąd przy próbie usunięcia wiadomości SMS.
+</source>
+        <translation>Error deleting the SMS message.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="154"/>
+        <source>Błąd przy próbie zapisania w bazie informacji o przekazywanej wiadomości.
+</source>
+        <translation>Error storing the forwarded message in the database.
+</translation>
     </message>
 </context>
 <context>
@@ -1337,17 +1630,17 @@ cannot be recovered - the administrator will have to set a new password </transl
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="113"/>
-        <location filename="../src/app/TOkno.cpp" line="130"/>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
-        <location filename="../src/app/TOkno.cpp" line="664"/>
-        <location filename="../src/app/TOkno.cpp" line="712"/>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="114"/>
+        <location filename="../src/app/TOkno.cpp" line="131"/>
+        <location filename="../src/app/TOkno.cpp" line="381"/>
+        <location filename="../src/app/TOkno.cpp" line="658"/>
+        <location filename="../src/app/TOkno.cpp" line="706"/>
+        <location filename="../src/app/TOkno.cpp" line="783"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
-        <location filename="../src/link/LoginSession.cpp" line="194"/>
+        <location filename="../src/link/LoginSession.cpp" line="199"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
         <location filename="../src/notify/StoredMessages.cpp" line="154"/>
@@ -1357,62 +1650,62 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="131"/>
+        <location filename="../src/app/TOkno.cpp" line="132"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
         <source>Poczta głos.</source>
         <translation>Voice mail</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
         <source>Konfiguracja VOIP</source>
         <translation>VoIP configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="313"/>
+        <location filename="../src/app/TOkno.cpp" line="315"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -1677,7 +1970,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="664"/>
+        <location filename="../src/app/TOkno.cpp" line="658"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1685,32 +1978,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="690"/>
+        <location filename="../src/app/TOkno.cpp" line="684"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="690"/>
+        <location filename="../src/app/TOkno.cpp" line="684"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="712"/>
+        <location filename="../src/app/TOkno.cpp" line="706"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="724"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="724"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="790"/>
+        <location filename="../src/app/TOkno.cpp" line="784"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -1895,7 +2188,7 @@ Kod błędu: %1, %2.</source>
 Error code: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="195"/>
+        <location filename="../src/link/LoginSession.cpp" line="200"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Failed to update the user description
@@ -2891,12 +3184,12 @@ Missing function: </translation>
 <context>
     <name>VoipWindowHost</name>
     <message>
-        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Quorix Voip</source>
         <translation>Quorix Voip</translation>
     </message>
     <message>
-        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>

@@ -462,6 +462,14 @@ Skontaktuj się z administratorem serwera CTI.</source>
     </message>
 </context>
 <context>
+    <name>GsmLines</name>
+    <message>
+        <location filename="../src/notify/GsmLines.cpp" line="57"/>
+        <source>Dowolna</source>
+        <translation>Любая</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTab</name>
     <message>
         <location filename="../src/contacts/HistoryTab.cpp" line="30"/>
@@ -790,6 +798,245 @@ Skontaktuj się z administratorem</source>
     </message>
 </context>
 <context>
+    <name>SmsListModel</name>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="32"/>
+        <source>Wysłany</source>
+        <translation>Отправлено</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="32"/>
+        <source>Odebrany</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="33"/>
+        <source>Błąd!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="34"/>
+        <source>Dostarczony</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="35"/>
+        <source>W kolejce</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Data, godzina</source>
+        <translation>Дата, время</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Linia GSM</source>
+        <translation>Линия GSM</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Numer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="73"/>
+        <source>Nazwa</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Treść</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Przekazał</source>
+        <translation>Переслал</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsListModel.cpp" line="74"/>
+        <source>Stan</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="44"/>
+        <source>Nowa wiad.</source>
+        <translation>Новое сообщ.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="45"/>
+        <source>Usuń zaznaczone</source>
+        <translation>Удалить выбранные</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="88"/>
+        <source>Linie GSM nie są dostępne.</source>
+        <translation>Линии GSM недоступны.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="89"/>
+        <source>Zaznaczona linia jest preferowaną do wysyłania SMS</source>
+        <translation>Отмеченная линия используется для отправки SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsPage.cpp" line="102"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>SmsSender</name>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="56"/>
+        <source>Brak odbiorcy wiadomości.</source>
+        <translation>Нет получателя сообщения.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="58"/>
+        <source>Lista linii GSM jest pusta.
+Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy.</source>
+        <translation>Список линий GSM пуст.
+Если сервер только что подключился к АТС, дождитесь списка.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="62"/>
+        <source>Numer docelowy znajduje się na liście linii GSM centrali.</source>
+        <translation>Номер получателя есть в списке линий GSM АТС.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="81"/>
+        <source>Nie można wysłać wiadomości.
+</source>
+        <translation>Сообщение нельзя отправить.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="87"/>
+        <source>Nie masz przypisanych uprawnień do wysyłania wiadomości SMS. Skontaktuj się z administratorem serwera CTI</source>
+        <translation>У вас нет прав на отправку SMS. Обратитесь к администратору сервера CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="96"/>
+        <source>Wysyłanie wiadomości SMS</source>
+        <translation>Отправка SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="97"/>
+        <source>Wiadomość nie została wysłana do przynajmniej jednego odbiorcy z powodu braku numeru komórkowego. Uzupełnij dane użytkownika.</source>
+        <translation>Сообщение не отправлено как минимум одному получателю из-за отсутствия мобильного номера. Дополните данные.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsSender.cpp" line="99"/>
+        <source>Wypełnij pola z numerem odbiorcy oraz treścią wiadomości</source>
+        <translation>Заполните номер получателя и текст сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>SmsStore</name>
+    <message>
+        <location filename="../src/notify/SmsStore.cpp" line="126"/>
+        <source>Nie udało się wysłać wiadomości SMS (odbiorca: </source>
+        <translation>Не удалось отправить SMS (получатель: </translation>
+    </message>
+</context>
+<context>
+    <name>SmsWindows</name>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="64"/>
+        <source>Otwartych jest zbyt wiele okien wiadomości.</source>
+        <translation>Открыто слишком много окон сообщений.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="71"/>
+        <source>Wiadomość SMS</source>
+        <translation>SMS-сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="140"/>
+        <source>Do: </source>
+        <translation>Кому: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <source>Od: </source>
+        <translation>От: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="86"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <source>Linia GSM: </source>
+        <translation>Линия GSM: </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="94"/>
+        <source>ODPOWIEDZ</source>
+        <translation>ОТВЕТИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="97"/>
+        <source>PRZEKAŻ</source>
+        <translation>ПЕРЕСЛАТЬ</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="101"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="227"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="122"/>
+        <source>Lista dostępnych linii GSM jest pusta. Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy linii.</source>
+        <translation>Список доступных линий GSM пуст. Если сервер только что подключился к АТС, дождитесь списка линий.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="129"/>
+        <source>Brak uprawnień do wysyłania wiadomości SMS.
+Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source>
+        <translation>Нет прав на отправку SMS.
+Обратитесь к администратору сервера CTI.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="141"/>
+        <source>Nowa wiad. SMS</source>
+        <translation>Новое SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <source>Linia GSM: [dowolna]</source>
+        <translation>Линия GSM: [любая]</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="147"/>
+        <source>WYŚLIJ </source>
+        <translation>ОТПРАВИТЬ </translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <source>Nowa wiadomość SMS</source>
+        <translation>Новое SMS-сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <source>Numer lub grupa kontaktów:</source>
+        <translation>Номер или группа контактов:</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="212"/>
+        <source>Nie możesz przekazać wiadomości do samego/samej siebie.</source>
+        <translation>Нельзя переслать сообщение самому себе.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="223"/>
+        <source>Przekazywanie wiadomości SMS...</source>
+        <translation>Пересылка SMS...</translation>
+    </message>
+</context>
+<context>
     <name>SoundSettingsPage</name>
     <message>
         <location filename="../src/notify/SoundSettingsPage.cpp" line="28"/>
@@ -841,6 +1088,52 @@ Skontaktuj się z administratorem</source>
         <location filename="../src/notify/SoundSettingsPage.cpp" line="107"/>
         <source>Pliki dźwiękowe</source>
         <translation>Звуковые файлы</translation>
+    </message>
+</context>
+<context>
+    <name>StoredSms</name>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="86"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="86"/>
+        <source>Nieudane pobranie informacji o nowych wiadomościach SMS.
+</source>
+        <translation>Не удалось получить сведения о новых SMS.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="113"/>
+        <source>Błąd przy próbie zmiany statusu wiadomości SMS na przeczytaną.
+</source>
+        <translation>Ошибка при отметке SMS как прочитанного.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="121"/>
+        <source>Brak uprawnień do usuwania wiadomości SMS.</source>
+        <translation>Нет прав на удаление SMS.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="123"/>
+        <source>Najpierw zaznacz wiadomość do usunięcia.</source>
+        <translation>Сначала выберите сообщение для удаления.</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="134"/>
+        <source>Błąd przy próbie usunięcia wiadomości SMS.
+</source>
+        <translation>Ошибка при удалении SMS.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/StoredSms.cpp" line="154"/>
+        <source>Błąd przy próbie zapisania w bazie informacji o przekazywanej wiadomości.
+</source>
+        <translation>Ошибка при сохранении пересылаемого сообщения в базе.
+</translation>
     </message>
 </context>
 <context>
@@ -1337,17 +1630,17 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="113"/>
-        <location filename="../src/app/TOkno.cpp" line="130"/>
-        <location filename="../src/app/TOkno.cpp" line="379"/>
-        <location filename="../src/app/TOkno.cpp" line="664"/>
-        <location filename="../src/app/TOkno.cpp" line="712"/>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="114"/>
+        <location filename="../src/app/TOkno.cpp" line="131"/>
+        <location filename="../src/app/TOkno.cpp" line="381"/>
+        <location filename="../src/app/TOkno.cpp" line="658"/>
+        <location filename="../src/app/TOkno.cpp" line="706"/>
+        <location filename="../src/app/TOkno.cpp" line="783"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
-        <location filename="../src/link/LoginSession.cpp" line="194"/>
+        <location filename="../src/link/LoginSession.cpp" line="199"/>
         <location filename="../src/link/PasswordChange.cpp" line="22"/>
         <location filename="../src/link/PasswordChange.cpp" line="70"/>
         <location filename="../src/notify/StoredMessages.cpp" line="154"/>
@@ -1357,62 +1650,62 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="131"/>
+        <location filename="../src/app/TOkno.cpp" line="132"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="247"/>
+        <location filename="../src/app/TOkno.cpp" line="248"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="249"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="252"/>
         <source>Poczta głos.</source>
         <translation>Голос. почта</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
         <source>Konfiguracja VOIP</source>
         <translation>Настройка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="313"/>
+        <location filename="../src/app/TOkno.cpp" line="315"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -1677,7 +1970,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="664"/>
+        <location filename="../src/app/TOkno.cpp" line="658"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1685,32 +1978,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="690"/>
+        <location filename="../src/app/TOkno.cpp" line="684"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="690"/>
+        <location filename="../src/app/TOkno.cpp" line="684"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="712"/>
+        <location filename="../src/app/TOkno.cpp" line="706"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="724"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="724"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="790"/>
+        <location filename="../src/app/TOkno.cpp" line="784"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -1894,7 +2187,7 @@ Kod błędu: %1, %2.</source>
 Код ошибки: %1, %2.</translation>
     </message>
     <message>
-        <location filename="../src/link/LoginSession.cpp" line="195"/>
+        <location filename="../src/link/LoginSession.cpp" line="200"/>
         <source>Nieudana aktualizacja opisu użytkownika
 </source>
         <translation>Не удалось обновить описание пользователя
@@ -2890,12 +3183,12 @@ Brak funkcji: </source>
 <context>
     <name>VoipWindowHost</name>
     <message>
-        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Quorix Voip</source>
         <translation>Quorix Voip</translation>
     </message>
     <message>
-        <location filename="../src/media/VoipWindowHost.cpp" line="16"/>
+        <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
