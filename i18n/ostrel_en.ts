@@ -379,6 +379,7 @@ Contact administrator of CTI server.</translation>
     <message>
         <location filename="../src/contacts/ContactTab.cpp" line="129"/>
         <location filename="../src/contacts/ContactTab.cpp" line="140"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
@@ -388,67 +389,72 @@ Contact administrator of CTI server.</translation>
         <translation>Order a call</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="145"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="146"/>
+        <source>Wyślij SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="168"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
         <location filename="../src/contacts/ContactTab.cpp" line="243"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="255"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="274"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="254"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>

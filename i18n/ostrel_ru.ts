@@ -379,6 +379,7 @@ Skontaktuj się z administratorem serwera CTI.</source>
     <message>
         <location filename="../src/contacts/ContactTab.cpp" line="129"/>
         <location filename="../src/contacts/ContactTab.cpp" line="140"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
@@ -388,67 +389,72 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="145"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="146"/>
+        <source>Wyślij SMS</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="151"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="168"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
         <location filename="../src/contacts/ContactTab.cpp" line="243"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="255"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="274"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="203"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="220"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="224"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="231"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="237"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="254"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>

@@ -3,13 +3,15 @@
 #include "TOkno.h"
 
 #include "contacts/ContactBases.h"
+#include "contacts/ContactTab.h"
 #include "core/Klient.h"
 #include "link/CtiLink.h"
 #include "notify/SmsWindowHost.h"
 #include "notify/SmsWindows.h"
 #include "notify/SoundPlayer.h"
 
-void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkno &window)
+void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkno &window,
+                       std::initializer_list<ContactTab *> contactTabs)
 {
     auto *sms = new SmsWindowHost({k.sms(), k.storedSms(), k.smsSender(), k.gsmLines(), k.session(), k.usersDirectory(),
                                    k.contacts().central(), k.settings(), k.messageWindows()},
@@ -19,4 +21,7 @@ void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkn
     windows.ownUserId = [&k] { return k.link().ownUserId(); };
     QObject::connect(&windows, &SmsWindows::soundRequested, &sounds, qOverload<SoundEvent>(&SoundPlayer::play));
     QObject::connect(&window, &TOkno::closing, &windows, &SmsWindows::closeAll);
+    for (ContactTab *tab : contactTabs)
+        QObject::connect(tab, &ContactTab::smsRequested, &windows,
+                         [&windows](const QString &number, const QString &name) { windows.openTo(number, name); });
 }

@@ -404,7 +404,7 @@ void TOkno::wireVoip()
 
 void TOkno::wireVoiceMail()
 {
-    SmsWiring::attach(*m_klient, *m_historyTab, *m_sounds, *this);
+    SmsWiring::attach(*m_klient, *m_historyTab, *m_sounds, *this, {m_ownTab, m_centralTab});
     registerListView(m_voiceMailPage->list()->objectName(), m_voiceMailPage->list()->horizontalHeader());
     m_voiceMailPage->setCaption(windowTitle());
     connect(m_voiceMailPage, &VoiceMailPage::addToBaseRequested, this,

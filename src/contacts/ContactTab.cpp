@@ -142,6 +142,18 @@ void ContactTab::showContextMenu(const QPoint &at)
         connect(item, &QAction::triggered, &control, [&control, number] { control.order(number); });
     }
     order->setEnabled(contact.has_value());
+    // "Wyślij SMS": a new SMS to one of the contact's numbers.
+    QMenu *sms = menu.addMenu(tr("Wyślij SMS"));
+    for (const auto &entry : numbers) {
+        const QString &number = entry.second;
+        QAction *item = sms->addAction(entry.first + (number.isEmpty() ? tr("<brak>") : number));
+        item->setEnabled(!number.isEmpty());
+        connect(item, &QAction::triggered, this,
+                [this, number, name = contact ? (contact->firstName + u' ' + contact->name).trimmed() : QString()] {
+                    emit smsRequested(number, name);
+                });
+    }
+    sms->setEnabled(contact.has_value());
     QAction *note = menu.addAction(tr("Notatka"));
     note->setEnabled(contact.has_value());
     if (contact)

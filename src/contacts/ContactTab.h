@@ -44,6 +44,8 @@ public:
 signals:
     void dialRequested(const QString &number);
     void noteRequested(const QString &contactId);
+    // "Wyślij SMS" on one of the contact's numbers.
+    void smsRequested(const QString &number, const QString &name);
 
 private:
     void buildButtons(class QHBoxLayout *buttons);
