@@ -519,7 +519,9 @@ void tst_Simulator::sentSmsIsQueuedSentAndDelivered()
     QStringList statesAtChange;
     QByteArray id;
     jan->onFrame = [&](const QList<QByteArray> &fields) {
-        if (fields.value(1) == "CHG")
+        if (fields.value(1) == "ADD")
+            id = fields.value(2);
+        else if (fields.value(1) == "CHG")
             statesAtChange.append(smsRow(id).value(4));
     };
 
@@ -529,7 +531,7 @@ void tst_Simulator::sentSmsIsQueuedSentAndDelivered()
     QTRY_COMPARE(jan->framesOf("!SMS&ADD&").size(), 1);
     const QList<QByteArray> add = jan->framesOf("!SMS&ADD&").first();
     QCOMPARE(add.size(), 10);
-    id = add[2];
+    QCOMPARE(add[2], id);
     QVERIFY(id.toInt() > 0);
     QCOMPARE(add[3], "1");
     QVERIFY2(QDate::fromString(QString::fromLatin1(add[4]), QStringLiteral("yyyy.MM.dd")).isValid(), add[4]);

@@ -143,7 +143,10 @@ void TestSms::arrivalAndErrors()
     receive("!SMS&ADD&8&1&2026.12.14&10:16:00&0607654321&GSM1&1&" + base64("ok") + "\r\n");
     QCOMPARE(arrived.size(), 1);
     receive("!SMS&ADD&9&1&2026.12.14&10:17:00&0607654321&GSM1&2&" + base64("ok") + "\r\n");
-    QCOMPARE(arrived.size(), 1);
+    // The same SMS reported again (its state): still one row.
+    receive("!SMS&ADD&9&1&2026.12.14&10:17:00&0607654321&GSM1&4&" + base64("ok") + "\r\n");
+    QCOMPARE(store.messages().size(), 3);
+    QCOMPARE(store.messages().last().nState, 4);
     QCOMPARE(m_boxes->boxes.size(), 1);
     QCOMPARE(m_boxes->boxes[0].text, QStringLiteral("Nie udało się wysłać wiadomości SMS (odbiorca: 0607654321)"));
     receive("!SMS&FWD&10&3&2026-12-14&10:18:00&GSM2&0601111111&" + base64("fwd") + "\r\n");

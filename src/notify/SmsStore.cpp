@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxService.h"
 #include "link/CommandParserGenerator.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -119,7 +120,13 @@ int SmsStore::SMS(const char *begin, const char *end, int &action)
     } else {
         if (nameOf)
             sms.name = nameOf(sms.sNumber);
-        m_messages.append(sms);
+        // The server reports an SMS again when its state changes: one row each.
+        const auto known = std::find_if(m_messages.begin(), m_messages.end(),
+                                        [&sms](const SMSMSG &kept) { return kept.nId == sms.nId; });
+        if (known != m_messages.end() && action == Added)
+            *known = sms;
+        else
+            m_messages.append(sms);
         if (sms.nState == kStateError) {
             logInfo("KOM_SMS: SMS_STATE_ERR: blad=%d, iAction=%d smsmsg->nState=%d", result, action, sms.nState);
             emit sendFailed(sms);

@@ -1,6 +1,7 @@
 #include "CtiSimulator.h"
 
 #include "SimExchange.h"
+#include "SimGsm.h"
 #include "SimSession.h"
 #include "SimVoiceMail.h"
 
@@ -41,6 +42,7 @@ CtiSimulator::CtiSimulator(const SimulatorConfig &config, QObject *parent)
     , m_config(config)
     , m_exchange(std::make_unique<SimExchange>(*this))
     , m_voiceMail(std::make_unique<SimVoiceMail>(*this))
+    , m_gsm(std::make_unique<SimGsm>(*this))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &CtiSimulator::accept);
 }
@@ -144,6 +146,8 @@ void CtiSimulator::onCommand(SimSession *session, const QByteArray &code, const 
                 other->send(raw);
     } else if (code == "VM" || code == "VB") {
         m_voiceMail->command(session, code, fields);
+    } else if (code == "SMS") {
+        m_gsm->command(session, raw);
     } else if (code.startsWith("DB")) {
         broadcastUdp(raw.endsWith('\n') ? raw : raw + '\n', session);
     }
@@ -227,6 +231,7 @@ void CtiSimulator::afterLogin(SimSession *session)
     for (auto it = busy.begin(); it != busy.end(); ++it)
         session->send("!ZJ&" + wire(it.key()) + '&' + QByteArray::number(it.value()) + "&\r\n");
     m_voiceMail->sendList(session);
+    m_gsm->sendLines(session);
 }
 
 QString CtiSimulator::ownerOf(const QString &number) const
@@ -249,6 +254,16 @@ void CtiSimulator::sendToOwnerOf(const QString &number, const QByteArray &bytes)
     const QString owner = ownerOf(number);
     if (!owner.isEmpty())
         sendToUser(owner, bytes);
+}
+
+void CtiSimulator::sendToAll(const QByteArray &bytes)
+{
+    for (SimSession *session : m_sessions) {
+        if (session->loggedIn()) {
+            log(QStringLiteral("sesja %1: -> %2").arg(session->index()).arg(Cp1250::decode(bytes).trimmed()));
+            session->send(bytes);
+        }
+    }
 }
 
 void CtiSimulator::sendUdp(SimSession *session, const QByteArray &bytes)
@@ -303,7 +318,8 @@ QString CtiSimulator::help()
         "miss NUMBER | transfer FROM TO | hold NUMBER | retrieve NUMBER | offhook NUMBER | onhook NUMBER |\n"
         "dial OWN NUMBER | presence USERID STATE |\n"
         "description USERID TEXT... | link-lost | link-restored | line LINE STATE | announce TEXT... |\n"
-        "exchange-type N | message USERID|987654321 TEXT... | voicemail BOX CALLER | sessions");
+        "exchange-type N | message USERID|987654321 TEXT... | voicemail BOX CALLER |\n"
+        "sms-in LINE NUMBER USERID TEXT... | gsm-off | gsm-on | sessions");
 }
 
 QString CtiSimulator::execute(const QStringList &words)
@@ -345,6 +361,10 @@ QString CtiSimulator::execute(const QStringList &words)
         broadcastUdp("!OI&" + wire(arg(1)) + '&' + wire(rest(2)) + "&\r\n");
     else if (command == QLatin1String("voicemail") && need(2))
         m_voiceMail->add(arg(1), arg(2));
+    else if (command == QLatin1String("sms-in") && need(4))
+        return m_gsm->receive(arg(1), arg(2), arg(3), rest(4));
+    else if (command == QLatin1String("gsm-off") || command == QLatin1String("gsm-on"))
+        m_gsm->setLinesUp(command == QLatin1String("gsm-on"));
     else if (command == QLatin1String("message") && need(2))
         sendServerMessage(arg(1), rest(2));
     else if (command == QLatin1String("link-lost"))

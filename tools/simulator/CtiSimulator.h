@@ -11,6 +11,7 @@
 #include <vector>
 
 class SimExchange;
+class SimGsm;
 class SimVoiceMail;
 class SimSession;
 
@@ -39,6 +40,7 @@ public:
     bool isInternal(const QString &number) const { return m_owners.contains(number); }
     void sendToUser(const QString &userId, const QByteArray &bytes);
     void sendToOwnerOf(const QString &number, const QByteArray &bytes);
+    void sendToAll(const QByteArray &bytes);
     void broadcastUdp(const QByteArray &bytes, SimSession *except = nullptr);
     void sendUdp(SimSession *session, const QByteArray &bytes);
     // A message from the server itself (sender "0") over TCP to the recipient's
@@ -47,6 +49,7 @@ public:
     void writeHistory(bool incoming, const QString &number, const QString &line, const QString &userPhone,
                       int lengthSeconds);
     int sessionCount() const { return int(m_sessions.size()); }
+    void log(const QString &line);
 
 signals:
     void logLine(const QString &line);
@@ -60,7 +63,6 @@ private:
     void loadTelephones();
     QByteArray loginReply(SimSession *session) const;
     QByteArray presence(const SimSession *session) const;
-    void log(const QString &line);
 
     SimulatorConfig m_config;
     QTcpServer m_server;
@@ -69,4 +71,5 @@ private:
     QHash<QString, QString> m_owners; // telephone number -> user id
     std::unique_ptr<SimExchange> m_exchange;
     std::unique_ptr<SimVoiceMail> m_voiceMail;
+    std::unique_ptr<SimGsm> m_gsm;
 };

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 // How the simulated CTI server runs.
 struct SimulatorConfig
@@ -26,10 +27,15 @@ struct SimulatorConfig
     // A client whose version text does not begin with this is refused (empty: any).
     QString requiredVersion;
     bool recordingService = true;
-    bool smsService = false;
+    bool smsService = true;
     bool voiceMailService = true;
     // The simulated exchange's pace.
     int dialDelayMs = 600;
     int ringMs = 3000;
     int talkMs = 8000;
+    // The exchange's GSM lines (1 to 15 characters each) and how long a sent SMS
+    // takes to be sent, then to be delivered.
+    QStringList gsmLines{QStringLiteral("GSM1"), QStringLiteral("GSM2")};
+    int smsSentMs = 1000;
+    int smsDeliveredMs = 2000;
 };
