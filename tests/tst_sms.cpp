@@ -1,12 +1,16 @@
 // SMS and GSM frames through the client's receive loop, and sending: the checks,
 // the plain text, the line, group sending by the members' mobile numbers.
+#include "CtiSimulator.h"
 #include "support/FakeTransport.h"
+#include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
 
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBases.h"
 #include "core/Klient.h"
+#include "db/DbReconnectGate.h"
 #include "foundation/ClientKeys.h"
+#include "foundation/Cp1250.h"
 #include "foundation/Settings.h"
 #include "link/CommandParserGenerator.h"
 #include "link/CtiLink.h"
@@ -16,6 +20,7 @@
 #include "notify/GsmLines.h"
 #include "notify/SmsSender.h"
 #include "notify/SmsStore.h"
+#include "notify/StoredSms.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +52,7 @@ private slots:
     void plainText();
     void sending();
     void groupSending();
+    void betweenTwoClients();
 
 private:
     QByteArray receive(const QByteArray &block);
@@ -113,6 +119,12 @@ void TestSms::smsFrames_data()
     QTest::newRow("forward with a short date")
         << "!SMS&FWD&9&3&2026-12-4&10:15:00&GSM1&0601234567&" + base64("Hej") + "\r\n"
         << false;
+    QTest::newRow("empty body") << QByteArray("!SMS&ADD&7&0&2026.12.14&10:15:00&0601&GSM1&0&\r\n") << true;
+    QTest::newRow("direction not a number") << "!SMS&ADD&7&x&2026.12.14&10:15:00&0601&GSM1&0&" + base64("x") + "\r\n"
+                                            << false;
+    QTest::newRow("state not a number") << "!SMS&ADD&7&0&2026.12.14&10:15:00&0601&GSM1&new&" + base64("x") + "\r\n"
+                                        << false;
+    QTest::newRow("not an SMS frame") << QByteArray("!SMX&ADD\r\n") << false;
     QTest::newRow("changed") << QByteArray("!SMS&CHG&whatever\r\n") << true;
     QTest::newRow("unknown subcommand") << QByteArray("!SMS&DEL&7\r\n") << false;
 }
@@ -208,6 +220,12 @@ void TestSms::plainText()
 {
     QCOMPARE(SmsSender::plainText(QStringLiteral("żółć ĄĆĘŁŃÓŚŹŻ")), QStringLiteral("zolc ACELNOSZZ"));
     QCOMPARE(SmsSender::plainText(QString(200, u'x')).size(), SmsSender::kTextMax);
+    // Outside the code page: a visible "?" each, never bytes that decode to something else.
+    QCOMPARE(SmsSender::plainText(QStringLiteral("Привет € ü 😀!")), QStringLiteral("?????? € ü ?!"));
+    const QString sent = SmsSender::plainText(QStringLiteral("Zażółć 😀 Привет"));
+    const QByteArray wire = SmsSender::sendCommand(QStringLiteral("GSM1"), QStringLiteral("1"), sent);
+    QCOMPARE(Cp1250::decode(QByteArray::fromBase64(CommandParserGenerator::split(wire).value(4))),
+             QStringLiteral("Zazolc ? ??????"));
 }
 
 void TestSms::sending()
@@ -281,6 +299,67 @@ void TestSms::groupSending()
     QVERIFY(!m_transport.sent.contains("0609999999"));
     QCOMPARE(m_boxes->boxes.last().title, QStringLiteral("Wysyłanie wiadomości SMS"));
     QVERIFY(m_boxes->boxes.last().text.contains(QStringLiteral("braku numeru komórkowego")));
+}
+
+// Over the simulator: jan receives an SMS, forwards it to anna, who gets it
+// with jan as the one forwarding; jan's SMS to a number reaches the simulator,
+// which reports it queued, then the page is read again on its state changes.
+void TestSms::betweenTwoClients()
+{
+    const QString path = m_dir.filePath(QStringLiteral("sms.fdb"));
+    const QString error = FirebirdFixture::createDatabase(path);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    DbReconnectGate::instance().reset();
+    SimulatorConfig config;
+    config.port = 0;
+    config.database.path = path;
+    config.udpBasePort = quint16(27000 + (QCoreApplication::applicationPid() % 1500) * 5);
+    config.smsSentMs = 30;
+    config.smsDeliveredMs = 60;
+    CtiSimulator simulator(config);
+    QVERIFY(simulator.start());
+    auto logIn = [&simulator](const QString &login) {
+        auto client = std::make_unique<Klient>();
+        CtiLink &link = client->link();
+        link.setKeepAliveInterval(3600 * 1000);
+        link.setServerAddress(QStringLiteral("127.0.0.1"));
+        link.setServerPort(simulator.port());
+        link.setCredentials(login, QStringLiteral("demo"));
+        link.GuzikPolaczClick();
+        return client;
+    };
+    m_klient->link().protocol().setTransport(nullptr);
+    std::unique_ptr<Klient> jan = logIn(QStringLiteral("jan"));
+    std::unique_ptr<Klient> anna = logIn(QStringLiteral("anna"));
+    QTRY_VERIFY(!jan->gsmLines().unavailable() && !anna->gsmLines().unavailable());
+
+    QSignalSpy janGot(&jan->sms(), &SmsStore::arrived);
+    QVERIFY(simulator
+                .execute({QStringLiteral("sms-in"), QStringLiteral("GSM1"), QStringLiteral("0601234567"),
+                          QStringLiteral("1"), QStringLiteral("Dzień"), QStringLiteral("dobry")})
+                .isEmpty());
+    QTRY_COMPARE(janGot.count(), 1);
+    const SMSMSG received = janGot.first().first().value<SMSMSG>();
+    QCOMPARE(received.sBody, QStringLiteral("Dzień dobry"));
+
+    QSignalSpy annaGot(&anna->sms(), &SmsStore::arrived);
+    QCOMPARE(jan->storedSms().forward(received, anna->link().ownUserId()), QString());
+    QTRY_COMPARE(annaGot.count(), 1);
+    const SMSMSG forwarded = annaGot.first().first().value<SMSMSG>();
+    QCOMPARE(QString::number(forwarded.nForward), jan->link().ownUserId());
+    QCOMPARE(forwarded.sBody, QStringLiteral("Dzień dobry"));
+    QCOMPARE(forwarded.sNumber, QStringLiteral("0601234567"));
+
+    // Sent: queued, then its state changes make the list read again.
+    jan->session().setPrivileges(LoginSession::SendSms);
+    QSignalSpy reloads(&jan->sms(), &SmsStore::reloadWanted);
+    QCOMPARE(jan->smsSender().send(QStringLiteral("0609876543"), QString(), QStringLiteral("Oddzwonię"),
+                                   QStringLiteral("Ostrel")),
+             SmsSender::Outcome::Sent);
+    QTRY_VERIFY(std::any_of(jan->sms().messages().cbegin(), jan->sms().messages().cend(), [](const SMSMSG &sms) {
+        return sms.nDir == 1 && sms.sNumber == QLatin1String("0609876543") && sms.sBody == QLatin1String("Oddzwonie");
+    }));
+    QTRY_COMPARE(reloads.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSms)

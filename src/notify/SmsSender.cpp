@@ -22,11 +22,21 @@ QString SmsSender::plainText(const QString &text)
 {
     static const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
     static const QString plain = QStringLiteral("ACELNOSZZacelnoszz");
-    QString out = text.left(kTextMax);
-    for (QChar &c : out) {
-        const qsizetype at = polish.indexOf(c);
-        if (at >= 0)
-            c = plain[at];
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size() && out.size() < kTextMax; ++i) {
+        const QChar c = text[i];
+        if (const qsizetype at = polish.indexOf(c); at >= 0) {
+            out.append(plain[at]);
+        } else if (c.isHighSurrogate() || c.isLowSurrogate()) {
+            // A character beyond the code page's reach shows as "?", one per character.
+            if (!c.isLowSurrogate())
+                out.append(QLatin1Char('?'));
+        } else if (c.unicode() >= 0x80 && Cp1250::decode(Cp1250::encode(QStringView(&c, 1))) != QString(c)) {
+            out.append(QLatin1Char('?'));
+        } else {
+            out.append(c);
+        }
     }
     return out;
 }

@@ -24,7 +24,8 @@ public:
     SmsSender(CtiLink &link, GsmLines &lines, LoginSession &session, const ContactBase &central,
               QObject *parent = nullptr);
 
-    // The text as sent: at most 160 characters, ą→a, Ł→L and the like.
+    // The text as sent: at most 160 characters, ą→a, Ł→L and the like, and a
+    // visible "?" for each character code page 1250 cannot carry.
     static QString plainText(const QString &text);
     static QByteArray sendCommand(const QString &line, const QString &number, const QString &text);
 
