@@ -897,46 +897,46 @@ Contact administrator</translation>
 <context>
     <name>SmsSender</name>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="56"/>
+        <location filename="../src/notify/SmsSender.cpp" line="66"/>
         <source>Brak odbiorcy wiadomości.</source>
         <translation>No recipient of the message.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="58"/>
+        <location filename="../src/notify/SmsSender.cpp" line="68"/>
         <source>Lista linii GSM jest pusta.
 Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy.</source>
         <translation>The GSM line list is empty.
 If the server has just connected to the exchange, wait for the list.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="62"/>
+        <location filename="../src/notify/SmsSender.cpp" line="72"/>
         <source>Numer docelowy znajduje się na liście linii GSM centrali.</source>
         <translation>Destination number is listed on GSM lines.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="81"/>
+        <location filename="../src/notify/SmsSender.cpp" line="91"/>
         <source>Nie można wysłać wiadomości.
 </source>
         <translation>The message cannot be sent.
 </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="87"/>
+        <location filename="../src/notify/SmsSender.cpp" line="97"/>
         <source>Nie masz przypisanych uprawnień do wysyłania wiadomości SMS. Skontaktuj się z administratorem serwera CTI</source>
         <translation>You have no permission to send SMS messages. Contact the administrator of the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="96"/>
+        <location filename="../src/notify/SmsSender.cpp" line="106"/>
         <source>Wysyłanie wiadomości SMS</source>
         <translation>Sending SMS messages</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="97"/>
+        <location filename="../src/notify/SmsSender.cpp" line="107"/>
         <source>Wiadomość nie została wysłana do przynajmniej jednego odbiorcy z powodu braku numeru komórkowego. Uzupełnij dane użytkownika.</source>
         <translation>The message was not sent to at least one recipient for lack of a mobile number. Complete the contact&apos;s data.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="99"/>
+        <location filename="../src/notify/SmsSender.cpp" line="109"/>
         <source>Wypełnij pola z numerem odbiorcy oraz treścią wiadomości</source>
         <translation>Fill in the recipient&apos;s number and the text of the message</translation>
     </message>
@@ -944,7 +944,7 @@ If the server has just connected to the exchange, wait for the list.</translatio
 <context>
     <name>SmsStore</name>
     <message>
-        <location filename="../src/notify/SmsStore.cpp" line="126"/>
+        <location filename="../src/notify/SmsStore.cpp" line="133"/>
         <source>Nie udało się wysłać wiadomości SMS (odbiorca: </source>
         <translation>Failed to send SMS message (recipient: </translation>
     </message>
@@ -962,82 +962,92 @@ If the server has just connected to the exchange, wait for the list.</translatio
         <translation>SMS message</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="140"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="89"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="145"/>
         <source>Do: </source>
         <translation>To: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="89"/>
         <source>Od: </source>
         <translation>From: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="86"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="91"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="168"/>
         <source>Linia GSM: </source>
         <translation>GSM line: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="94"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="99"/>
         <source>ODPOWIEDZ</source>
         <translation>REPLY</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="97"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="102"/>
         <source>PRZEKAŻ</source>
         <translation>FORWARD</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="101"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="227"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="106"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="254"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="122"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="127"/>
         <source>Lista dostępnych linii GSM jest pusta. Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy linii.</source>
         <translation>The list of available GSM lines is empty. If the server has just connected to the exchange, wait for the list of lines.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="129"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="134"/>
         <source>Brak uprawnień do wysyłania wiadomości SMS.
 Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source>
         <translation>No permission to send SMS messages.
 Contact the administrator of the CTI server to be granted it.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="141"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="153"/>
+        <source>Linia...</source>
+        <translation>Line...</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="157"/>
         <source>Nowa wiad. SMS</source>
         <translation>New SMS message</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="168"/>
         <source>Linia GSM: [dowolna]</source>
         <translation>GSM Line: [any]</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="147"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="150"/>
         <source>WYŚLIJ </source>
         <translation>SEND </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="174"/>
+        <source>Dowolna</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="202"/>
         <source>Nowa wiadomość SMS</source>
         <translation>New SMS message</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="202"/>
         <source>Numer lub grupa kontaktów:</source>
         <translation>Number or contact group:</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="212"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="239"/>
         <source>Nie możesz przekazać wiadomości do samego/samej siebie.</source>
         <translation>You cannot forward a message to yourself.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="223"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="250"/>
         <source>Przekazywanie wiadomości SMS...</source>
         <translation>Forwarding the SMS message...</translation>
     </message>

@@ -897,46 +897,46 @@ Skontaktuj się z administratorem</source>
 <context>
     <name>SmsSender</name>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="56"/>
+        <location filename="../src/notify/SmsSender.cpp" line="66"/>
         <source>Brak odbiorcy wiadomości.</source>
         <translation>Нет получателя сообщения.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="58"/>
+        <location filename="../src/notify/SmsSender.cpp" line="68"/>
         <source>Lista linii GSM jest pusta.
 Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy.</source>
         <translation>Список линий GSM пуст.
 Если сервер только что подключился к АТС, дождитесь списка.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="62"/>
+        <location filename="../src/notify/SmsSender.cpp" line="72"/>
         <source>Numer docelowy znajduje się na liście linii GSM centrali.</source>
         <translation>Номер получателя есть в списке линий GSM АТС.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="81"/>
+        <location filename="../src/notify/SmsSender.cpp" line="91"/>
         <source>Nie można wysłać wiadomości.
 </source>
         <translation>Сообщение нельзя отправить.
 </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="87"/>
+        <location filename="../src/notify/SmsSender.cpp" line="97"/>
         <source>Nie masz przypisanych uprawnień do wysyłania wiadomości SMS. Skontaktuj się z administratorem serwera CTI</source>
         <translation>У вас нет прав на отправку SMS. Обратитесь к администратору сервера CTI</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="96"/>
+        <location filename="../src/notify/SmsSender.cpp" line="106"/>
         <source>Wysyłanie wiadomości SMS</source>
         <translation>Отправка SMS</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="97"/>
+        <location filename="../src/notify/SmsSender.cpp" line="107"/>
         <source>Wiadomość nie została wysłana do przynajmniej jednego odbiorcy z powodu braku numeru komórkowego. Uzupełnij dane użytkownika.</source>
         <translation>Сообщение не отправлено как минимум одному получателю из-за отсутствия мобильного номера. Дополните данные.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsSender.cpp" line="99"/>
+        <location filename="../src/notify/SmsSender.cpp" line="109"/>
         <source>Wypełnij pola z numerem odbiorcy oraz treścią wiadomości</source>
         <translation>Заполните номер получателя и текст сообщения</translation>
     </message>
@@ -944,7 +944,7 @@ Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie 
 <context>
     <name>SmsStore</name>
     <message>
-        <location filename="../src/notify/SmsStore.cpp" line="126"/>
+        <location filename="../src/notify/SmsStore.cpp" line="133"/>
         <source>Nie udało się wysłać wiadomości SMS (odbiorca: </source>
         <translation>Не удалось отправить SMS (получатель: </translation>
     </message>
@@ -962,82 +962,92 @@ Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie 
         <translation>SMS-сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="140"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="89"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="145"/>
         <source>Do: </source>
         <translation>Кому: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="84"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="89"/>
         <source>Od: </source>
         <translation>От: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="86"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="91"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="168"/>
         <source>Linia GSM: </source>
         <translation>Линия GSM: </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="94"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="99"/>
         <source>ODPOWIEDZ</source>
         <translation>ОТВЕТИТЬ</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="97"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="102"/>
         <source>PRZEKAŻ</source>
         <translation>ПЕРЕСЛАТЬ</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="101"/>
-        <location filename="../src/notify/SmsWindows.cpp" line="227"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="106"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="254"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="122"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="127"/>
         <source>Lista dostępnych linii GSM jest pusta. Jeżeli serwer połączył się przed chwilą z centralą, poczekaj na pobranie listy linii.</source>
         <translation>Список доступных линий GSM пуст. Если сервер только что подключился к АТС, дождитесь списка линий.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="129"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="134"/>
         <source>Brak uprawnień do wysyłania wiadomości SMS.
 Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source>
         <translation>Нет прав на отправку SMS.
 Обратитесь к администратору сервера CTI.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="141"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="153"/>
+        <source>Linia...</source>
+        <translation>Линия...</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="157"/>
         <source>Nowa wiad. SMS</source>
         <translation>Новое SMS</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="142"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="168"/>
         <source>Linia GSM: [dowolna]</source>
         <translation>Линия GSM: [любая]</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="147"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="150"/>
         <source>WYŚLIJ </source>
         <translation>ОТПРАВИТЬ </translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="174"/>
+        <source>Dowolna</source>
+        <translation>Любая</translation>
+    </message>
+    <message>
+        <location filename="../src/notify/SmsWindows.cpp" line="202"/>
         <source>Nowa wiadomość SMS</source>
         <translation>Новое SMS-сообщение</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="175"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="202"/>
         <source>Numer lub grupa kontaktów:</source>
         <translation>Номер или группа контактов:</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="212"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="239"/>
         <source>Nie możesz przekazać wiadomości do samego/samej siebie.</source>
         <translation>Нельзя переслать сообщение самому себе.</translation>
     </message>
     <message>
-        <location filename="../src/notify/SmsWindows.cpp" line="223"/>
+        <location filename="../src/notify/SmsWindows.cpp" line="250"/>
         <source>Przekazywanie wiadomości SMS...</source>
         <translation>Пересылка SMS...</translation>
     </message>

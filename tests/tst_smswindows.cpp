@@ -208,6 +208,9 @@ void TestSmsWindows::writingNeedsLinesAndThePrivilege()
     QVERIFY(window->isComposing());
     QCOMPARE(window->whoLabel()->text(), QStringLiteral("Do: 0601234567, Jan Kowalski"));
     QCOMPARE(window->groupLabel()->text(), QStringLiteral("Linia GSM: [dowolna]"));
+    QCOMPARE(window->dateLabel()->text(), QStringLiteral("Nowa wiad. SMS (0/160)"));
+    window->editor()->setPlainText(QStringLiteral("Dzień dobry"));
+    QCOMPARE(window->dateLabel()->text(), QStringLiteral("Nowa wiad. SMS (11/160)"));
     QCOMPARE(TFormWiadomosc::maxLength(TFormWiadomosc::Kind::Sms), SmsSender::kTextMax);
 }
 

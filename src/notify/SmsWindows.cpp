@@ -70,7 +70,12 @@ TFormWiadomosc *SmsWindows::create()
     m_windows.append(window);
     window->setTitle(tr("Wiadomość SMS"));
     connect(window, &TFormWiadomosc::actionRequested, this, [this, window] { act(window); });
-    connect(window->groupButton(), &QPushButton::clicked, this, [this, window] { showForwardMenu(window); });
+    connect(window->groupButton(), &QPushButton::clicked, this, [this, window] {
+        if (window->isComposing())
+            showLineMenu(window);
+        else
+            showForwardMenu(window);
+    });
     return window;
 }
 
@@ -138,16 +143,38 @@ void SmsWindows::compose(TFormWiadomosc *window, const QString &number, const QS
 {
     window->setDirection(TFormWiadomosc::Direction::New);
     window->setWho(tr("Do: ") + number + (name.isEmpty() ? QString() : QStringLiteral(", ") + name));
-    window->setDate(tr("Nowa wiad. SMS"));
-    window->setGroup(line.isEmpty() ? tr("Linia GSM: [dowolna]") : tr("Linia GSM: ") + line);
     window->setProperty(kNumber, number);
-    window->setProperty(kLine, line);
+    setLine(window, line);
     window->setComposing(true);
     window->setText(QString());
     window->setActionText(tr("WYŚLIJ "));
     window->setActionEnabled(true);
-    window->groupButton()->hide();
+    // While writing, the group control chooses the line.
+    window->groupButton()->setText(tr("Linia..."));
+    window->groupButton()->setVisible(!m_lines.lines().isEmpty());
+    // The characters written out of the 160 an SMS holds.
+    auto count = [window] {
+        window->setDate(tr("Nowa wiad. SMS") +
+                        QStringLiteral(" (%1/%2)").arg(window->text().size()).arg(SmsSender::kTextMax));
+    };
+    connect(window->editor(), &QPlainTextEdit::textChanged, window, count);
+    count();
     window->editor()->setFocus();
+}
+
+void SmsWindows::setLine(TFormWiadomosc *window, const QString &line)
+{
+    window->setProperty(kLine, line);
+    window->setGroup(line.isEmpty() ? tr("Linia GSM: [dowolna]") : tr("Linia GSM: ") + line);
+}
+
+void SmsWindows::showLineMenu(TFormWiadomosc *window)
+{
+    QMenu menu(window);
+    menu.addAction(tr("Dowolna"), this, [this, window] { setLine(window, QString()); });
+    for (const QString &line : m_lines.lines())
+        menu.addAction(line, this, [this, window, line] { setLine(window, line); });
+    menu.exec(window->groupButton()->mapToGlobal(QPoint(0, window->groupButton()->height())));
 }
 
 TFormWiadomosc *SmsWindows::openTo(const QString &number, const QString &name, const QString &line)

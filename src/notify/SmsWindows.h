@@ -58,6 +58,8 @@ private:
     TFormWiadomosc *create();
     void compose(TFormWiadomosc *window, const QString &number, const QString &name, const QString &line);
     void showForwardMenu(TFormWiadomosc *window);
+    void showLineMenu(TFormWiadomosc *window);
+    void setLine(TFormWiadomosc *window, const QString &line);
 
     SmsSender &m_sender;
     StoredSms &m_stored;
