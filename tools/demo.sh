@@ -75,7 +75,12 @@ EnableKonsPol=1
 INI
 fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
-[ -z "$VOIP" ] || . "$ROOT/tools/sip/demo-voip.sh"
+if [ -n "$VOIP" ]; then
+  . "$ROOT/tools/sip/demo-voip.sh"
+elif [ -f "$SETTINGS" ]; then
+  # Without --voip the demo is the CTI one, whatever an earlier --voip left.
+  sed -i -E '/^_voip_(is_active|registeratstart)=/d' "$SETTINGS"
+fi
 
 # Without a sound server (a machine with no desktop session or no sound card) the
 # demo's sounds go to a PulseAudio server of its own with a null sink, instead of
