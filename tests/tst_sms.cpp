@@ -88,11 +88,7 @@ void TestSms::cleanup()
 
 QByteArray TestSms::receive(const QByteArray &block)
 {
-    m_transport.sent.clear();
-    QByteArray copy = block;
-    copy.detach();
-    m_klient->link().protocol().processBlock(copy);
-    return m_transport.sent;
+    return m_transport.receive(m_klient->link().protocol(), block);
 }
 
 void TestSms::withLines()

@@ -97,11 +97,7 @@ void TestSmsWindows::cleanup()
 
 QByteArray TestSmsWindows::receive(const QByteArray &block)
 {
-    m_transport.sent.clear();
-    QByteArray copy = block;
-    copy.detach();
-    m_klient->link().protocol().processBlock(copy);
-    return m_transport.sent;
+    return m_transport.receive(m_klient->link().protocol(), block);
 }
 
 QString TestSmsWindows::cell(const QString &sql, const QVariantList &parameters)

@@ -80,11 +80,7 @@ void TestVoiceMail::cleanup()
 
 QByteArray TestVoiceMail::receive(const QByteArray &block)
 {
-    m_transport.sent.clear();
-    QByteArray copy = block;
-    copy.detach();
-    m_klient->link().protocol().processBlock(copy);
-    return m_transport.sent;
+    return m_transport.receive(m_klient->link().protocol(), block);
 }
 
 void TestVoiceMail::frames_data()

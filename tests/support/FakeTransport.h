@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/CtiProtocol.h"
 #include "link/CtiTransport.h"
 
 #include <functional>
@@ -29,4 +30,14 @@ public:
     QString localAddress() const override { return QStringLiteral("10.1.2.4"); }
     quint16 localPort() const override { return 40000; }
     bool isConnected() const override { return true; }
+
+    // One block through the receive loop of `protocol` (sending here); what was sent back.
+    QByteArray receive(CtiProtocol &protocol, const QByteArray &block)
+    {
+        sent.clear();
+        QByteArray copy = block;
+        copy.detach();
+        protocol.processBlock(copy);
+        return sent;
+    }
 };
