@@ -27,7 +27,7 @@ start() {
     pulseaudio --daemonize=no --exit-idle-time=-1 -n --disallow-exit \
       --load="module-native-protocol-unix socket=$SOCKET auth-anonymous=1" \
       --load="module-null-sink sink_name=nullsink" \
-      --load="module-sine-source source_name=sine" \
+      --load="module-sine-source source_name=sine frequency=1000" \
       --load=module-always-sink >"$STATE/server.log" 2>&1 &
   echo $! > "$PIDFILE"
   for _ in $(seq 1 50); do

@@ -115,4 +115,22 @@ inline constexpr int VoipCodecDefaultPriority = 128;
 // The engine library's file; empty: the platform's name for it beside the program.
 inline constexpr TextKey VoipLibrary{"VoipLibrary", ""};
 
+// Call recording, under the subkey "Recording": the devices by name (empty: the
+// first listed), the mode (0 by hand, 1 automatic start, 2 automatic start and
+// keeping), the folder (default: the user's data folder + "Nagrania") and its
+// limit in MB, what an overrun does (0 delete the oldest, 1 stop), the channel
+// kept (0 left, 1 right), the recorded telephone, and the near-limit warning.
+// RecFmt and bUseAGC have no effect and are kept for other readers of the key.
+inline constexpr TextKey RecWaveInDevice{"Recording/sWaveInDevice", ""};
+inline constexpr TextKey RecWaveOutDevice{"Recording/sWaveOutDevice", ""};
+inline constexpr IntKey RecMode{"Recording/RecMode", 0};
+inline constexpr IntKey RecFmt{"Recording/RecFmt", 0};
+inline constexpr TextKey RecStorageFolder{"Recording/sStorageFolder", ""};
+inline constexpr IntKey RecStorageLimit{"Recording/StorageLimit", 200};
+inline constexpr IntKey RecOnStorageOverrun{"Recording/OnStorageOverrun", 0};
+inline constexpr IntKey RecChannel{"Recording/RecChannel", 0};
+inline constexpr TextKey RecPhoneNumber{"Recording/sPhoneNumber", ""};
+inline constexpr BoolKey RecUseAgc{"Recording/bUseAGC", true};
+inline constexpr BoolKey RecOverrunWarn{"Recording/bAudioStorageOverrunWarn", true};
+
 } // namespace Keys
