@@ -15,9 +15,11 @@
 #include "link/OwnPhonesModel.h"
 #include "link/PasswordCipher.h"
 #include "link/UdpChannel.h"
+#include "media/RecordingsPage.h"
 #include "notify/SoundPlayer.h"
 #include "notify/SoundSettingsPage.h"
 #include "notify/TfrmTrayPager.h"
+#include "notify/VoiceMailPage.h"
 #include "support/LogCapture.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/ScriptedPeer.h"
@@ -27,9 +29,12 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +65,7 @@ private slots:
     void ownContactShowsTheNotePicture();
     void disconnectionSoundWithAMissingFile();
     void ringFollowsTheOwnTelephone();
+    void recordingPageAndOptions();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -439,6 +445,37 @@ void tst_MainWindow::ringFollowsTheOwnTelephone()
     m_okno->udp().handleDatagram("!PT&201&\r\n", QHostAddress(QStringLiteral("127.0.0.1")));
     QVERIFY(!m_okno->sounds().isRepeating());
     QVERIFY(!m_okno->sounds().isPlaying());
+}
+
+// The recorder's page is there but its tab stays hidden; its settings group on
+// the configuration page stores the choices, and a limit below 10 MB is refused.
+void tst_MainWindow::recordingPageAndOptions()
+{
+    auto *pages = qobject_cast<QTabWidget *>(m_okno->settingsArea());
+    QVERIFY(pages);
+    auto *page = pages->findChild<RecordingsPage *>(QStringLiteral("TabRecords"));
+    QVERIFY(page);
+    QCOMPARE(pages->tabText(pages->indexOf(page)), QStringLiteral("Nagrania"));
+    QVERIFY(!pages->isTabVisible(pages->indexOf(page)));
+    QCOMPARE(pages->indexOf(page), pages->indexOf(m_okno->voiceMailPage()) + 1);
+    QVERIFY(page->recordButton()->isEnabled());
+    QVERIFY(!page->stopRecordingButton()->isEnabled());
+    QCOMPARE(page->list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Data, godzina"));
+
+    auto *limit = m_okno->configPage()->findChild<QLineEdit *>(QStringLiteral("edStorageLimit"));
+    auto *mode = m_okno->configPage()->findChild<QComboBox *>(QStringLiteral("cbRecordingMode"));
+    QVERIFY(limit && mode);
+    QCOMPARE(limit->text(), QStringLiteral("200"));
+    limit->setText(QStringLiteral("5"));
+    QTest::keyClick(limit, Qt::Key_Return);
+    QCOMPARE(limit->text(), QStringLiteral("200"));
+    limit->setText(QStringLiteral("25"));
+    QTest::keyClick(limit, Qt::Key_Return);
+    QCOMPARE(m_okno->typedSettings().get(Keys::RecStorageLimit), 25);
+    mode->setCurrentIndex(2);
+    emit mode->activated(2);
+    QCOMPARE(m_okno->typedSettings().get(Keys::RecMode), 2);
+    QCOMPARE(m_okno->typedSettings().get(Keys::RecFmt), 0);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -74,6 +74,17 @@ TrayMessagesChBox=1
 EnableKonsPol=1
 INI
 fi
+# Call recording: the conversations of jan's desk telephone 101 are recorded from
+# the default capture device into the demo's folder and kept.
+if [ "$LOGIN" = jan ] && ! grep -q '^\[Recording\]' "$SETTINGS"; then
+  cat >> "$SETTINGS" <<INI
+
+[Recording]
+RecMode=2
+sPhoneNumber=101
+sStorageFolder=$DEMO_DIR/Nagrania
+INI
+fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
 if [ -n "$VOIP" ]; then
   . "$ROOT/tools/sip/demo-voip.sh"

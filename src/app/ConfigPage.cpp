@@ -124,6 +124,12 @@ void ConfigPage::buildFields()
     connect(m_btnInstalator, &QPushButton::clicked, this, &ConfigPage::installerWindowRequested);
 }
 
+void ConfigPage::addSection(QWidget *section)
+{
+    if (auto *form = qobject_cast<QFormLayout *>(layout()))
+        form->addRow(section);
+}
+
 void ConfigPage::bindSettings(UstawBinder &binder)
 {
     binder.bindCheck(m_chbKlientInstalator, Keys::SwInst,

@@ -35,6 +35,9 @@ public:
     QPushButton *installerButton() const { return m_btnInstalator; }
     QCheckBox *installerOnCalls() const { return m_chbKlientInstalator; }
 
+    // A section of another feature's settings, below the page's own.
+    void addSection(QWidget *section);
+
     static bool isPending(const QLineEdit *field);
     // Enter in a connection field takes its value over and saves it.
     void takeOverServer();

@@ -4,6 +4,7 @@
 #include "CallPanel.h"
 #include "ConfigPage.h"
 #include "GlobalHotKey.h"
+#include "RecordingWiring.h"
 #include "SmsWiring.h"
 #include "TFormDebug.h"
 #include "TfrmInstalator.h"
@@ -148,6 +149,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     wireVoip();
     wireVoiceMail();
     startClocks();
+    RecordingWiring::attach(*this);
 
     // 12: start-up is over.
     if (m_startUp.progressWindow)

@@ -105,6 +105,7 @@ public:
     CallPanel *callPanel() const { return m_callPanel; }
     ContactTab *contactTab(bool central) const { return central ? m_centralTab : m_ownTab; }
     HistoryTab *historyTab() const { return m_historyTab; }
+    VoiceMailPage *voiceMailPage() const { return m_voiceMailPage; }
     UsersPage *usersPage() const { return m_usersPage; }
     // The windows that show and write messages between users.
     MessageWindows *messageWindows() const { return m_messageWindows; }

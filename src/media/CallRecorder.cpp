@@ -292,7 +292,12 @@ void CallRecorder::shutDown()
 {
     stopRecording(!m_startedByHand && m_settings.mode() == RecordingSettings::AutoStart);
     m_audio.stopPlayback();
-    for (const RecordingEntry &entry : m_list.entries())
-        if (!entry.kept && !QFile::remove(entry.path))
+    for (int row = m_list.rowCount() - 1; row >= 0; --row) {
+        const RecordingEntry entry = m_list.entry(row);
+        if (entry.kept)
+            continue;
+        if (!QFile::remove(entry.path))
             logInfo("Nie usunięto nagrania %s", entry.path);
+        m_list.removeEntry(row);
+    }
 }
