@@ -15,6 +15,74 @@
     </message>
 </context>
 <context>
+    <name>AudioIO</name>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="9"/>
+        <source>Błąd przy dodawaniu bufora dla wejścia audio.</source>
+        <translation>Error adding a buffer for the audio input.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="11"/>
+        <source>Nie udało się otworzyć urządzenia wejściowego audio.</source>
+        <translation>Could not open the audio input device.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="14"/>
+        <source>Nie udało się zainicjować nagrywania przez urządzenie wejściowe audio.</source>
+        <translation>Could not start recording on the audio input device.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="17"/>
+        <source>Nie udało się otworzyć urządzenia wyjściowego audio.</source>
+        <translation>Could not open the audio output device.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="19"/>
+        <source>Błąd przy dodawaniu bufora dla wyjścia audio.</source>
+        <translation>Error adding a buffer for the audio output.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="22"/>
+        <source>Nie udało się zainicjować odtwarzania przez urządzenie wyjściowe audio.</source>
+        <translation>Could not start playback on the audio output device.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="24"/>
+        <source>Nieznany format pliku.</source>
+        <translation>Unknown file format.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="26"/>
+        <source>Nie można utworzyć pliku. Sprawdź czy masz uprawnienia zapisu we wskazanym katalogu nagrań.</source>
+        <translation>Cannot create the file. Check that you may write to the recordings folder.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="29"/>
+        <source>Błąd zapisu do pliku.</source>
+        <translation>Error writing the file.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="30"/>
+        <source>Nie można otworzyć pliku.</source>
+        <translation>Cannot open the file.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="31"/>
+        <source>Błąd odczytu pliku.</source>
+        <translation>Error reading the file.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioIO.cpp" line="62"/>
+        <source>Bład przy inicjacji urządzenia audio</source>
+        <translation>Error initialising the audio device</translation>
+    </message>
+    <message>
+        <location filename="../src/media/WaveInOut.cpp" line="13"/>
+        <source>Urządzenie domyślne</source>
+        <translation>Default device</translation>
+    </message>
+</context>
+<context>
     <name>CallControl</name>
     <message>
         <location filename="../src/telephony/CallControl.cpp" line="124"/>
@@ -172,6 +240,131 @@ Contact administrator of CTI server.</translation>
         <location filename="../src/app/CallPanel.cpp" line="368"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
+    </message>
+</context>
+<context>
+    <name>CallRecorder</name>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="32"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="60"/>
+        <source>Lista urządzeń wejściowych audio jest pusta.
+</source>
+        <translation>Audio input device list is empty.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="61"/>
+        <source>Jeżeli posiadasz kartę dźwiękową wykrywającą włożenie wtyczki podłącz źródło sygnału i wskaż urządzenie w konfiguracji nagrywania.</source>
+        <translation>If you have a sound card with plug detection, insert signal source and select device in configuration of recording.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="112"/>
+        <source>Nie udało się utworzyć katalogu dla nagrań audio.
+</source>
+        <translation>Could not create the folder for audio recordings.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="113"/>
+        <source>Sprawdź, czy masz uprawnienia do zapisu w katalogu wskazanym w konfiguracji.
+</source>
+        <translation>Check that you may write to the folder named in the configuration.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="114"/>
+        <source>Jeżeli nie korzystasz z funkcji nagrywania przestaw tryb nagrywania na ręczny.</source>
+        <translation>If you do not use recording, set the recording mode to manual.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="124"/>
+        <source>Nagranie nie zostało zainicjowane ze względu na kończące się miejsce na dysku.
+</source>
+        <translation>The recording was not started because the disk is running out of space.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="125"/>
+        <source>Zwolnij dodatkowe miejsce na dysku aby umożliwić nagrywanie rozmów</source>
+        <translation>Free some disk space to allow recording calls</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="146"/>
+        <source>Błąd przy próbie zainicjowania nagrania.
+Kod błędu: </source>
+        <translation>Error starting the recording.
+Error code: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="162"/>
+        <source>Błąd przy zakańczaniu nagrania audio</source>
+        <translation>Error finishing the audio recording</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="178"/>
+        <location filename="../src/media/CallRecorder.cpp" line="184"/>
+        <source>Nagrywanie zostało zatrzymane.
+</source>
+        <translation>Recording has been stopped.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="185"/>
+        <source>Rozmiar folderu z nagraniami audio jest większy niż założony.
+</source>
+        <translation>The audio recordings folder is larger than its limit.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="186"/>
+        <source>Zwiększ limit miejsca na nagrania (&quot;Konfiguracja CTI&quot;/&quot;Nagrywanie&quot;)
+</source>
+        <translation>Raise the recordings&apos; space limit (&quot;CTI configuration&quot;/&quot;Recording&quot;)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="187"/>
+        <source>lub zwolnij miejsce w katalogu (&quot;Nagrania&quot;/&quot;Usuń&quot;).</source>
+        <translation>or free space in the folder (&quot;Recordings&quot;/&quot;Delete&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="220"/>
+        <source>Najstarsze pliki nagrań są kasowane ze względu na limit rozmiaru folderu przechowującego.
+</source>
+        <translation>The oldest recordings are being deleted because of the folder&apos;s size limit.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="222"/>
+        <location filename="../src/media/CallRecorder.cpp" line="259"/>
+        <source>Wystąpił błąd przy usuwaniu pliku
+</source>
+        <translation>An error occurred deleting the file
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="223"/>
+        <source>Czyszczenie folderu zostało przerwane</source>
+        <translation>Cleaning the folder was interrupted</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="270"/>
+        <source>Zaznacz najpierw jedno lub więcej nagrań do usunięcia</source>
+        <translation>First select one or more recordings to delete</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="276"/>
+        <source>Liczba zaznaczonych plików nagrań: </source>
+        <translation>Selected recording files: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="276"/>
+        <source>. Usunąć pliki?</source>
+        <translation>. Delete the files?</translation>
     </message>
 </context>
 <context>
@@ -801,6 +994,157 @@ Contact administrator</translation>
         <location filename="../src/notify/NotificationsPage.cpp" line="32"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Display time (s)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingOptions</name>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="29"/>
+        <source>Nagrywanie rozmów z karty dźwiękowej</source>
+        <translation>Recording calls from the sound card</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>ręczny</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>automatyczny start, ręczne zachowanie</source>
+        <translation>automatic start, manual keeping</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>automatyczny start i zachowanie</source>
+        <translation>automatic start and keeping</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="56"/>
+        <source>Lewy</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="56"/>
+        <source>Prawy</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="58"/>
+        <source>kasuj najstarsze</source>
+        <translation>delete the oldest</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="58"/>
+        <source>zatrzymaj nagr.</source>
+        <translation>stop recording</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="70"/>
+        <source>Wejście audio</source>
+        <translation>Audio input</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="71"/>
+        <source>Wyjście audio</source>
+        <translation>Audio output</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="72"/>
+        <source>Tryb nagrywania</source>
+        <translation>Recording mode</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="73"/>
+        <source>Nagrywany telefon</source>
+        <translation>Recorded telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="74"/>
+        <source>Kanał</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="78"/>
+        <source>Katalog nagrań</source>
+        <translation>Recordings folder</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="80"/>
+        <source>Po przekroczeniu</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="82"/>
+        <source> MB  ---&gt;</source>
+        <translation> MB  ---&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="146"/>
+        <source>Wskaż katalog dla plików nagrań audio.
+Musisz mieć uprawnienia zapisu do wskazanego katalogu.</source>
+        <translation>Choose the folder for audio recordings.
+You must be allowed to write to it.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPlayer</name>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="15"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="24"/>
+        <source>Wybierz nagranie które ma być odtwarzanie</source>
+        <translation>Choose the recording to play</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="30"/>
+        <source>Lista urządzeń wyjściowych audio jest pusta.
+</source>
+        <translation>Audio output device list is empty.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="39"/>
+        <source>Błąd przy próbie zainicjowania odtwarzania nagrania.
+Kod błędu: </source>
+        <translation>Error starting the playback of the recording.
+Error code: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="88"/>
+        <source>Wystąpił błąd przy odtwarzaniu nagrania. </source>
+        <translation>An error occurred playing the recording. </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingsPage</name>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="69"/>
+        <source>Nagrywaj</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="70"/>
+        <location filename="../src/media/RecordingsPage.cpp" line="72"/>
+        <source>Zatrzymaj</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="71"/>
+        <source>Odtwarzaj</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="73"/>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="129"/>
+        <source>Zachowaj zaznaczone nagrania</source>
+        <translation>Keep the selected recordings</translation>
     </message>
 </context>
 <context>
@@ -1646,12 +1990,12 @@ cannot be recovered - the administrator will have to set a new password </transl
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="114"/>
-        <location filename="../src/app/TOkno.cpp" line="131"/>
-        <location filename="../src/app/TOkno.cpp" line="381"/>
-        <location filename="../src/app/TOkno.cpp" line="658"/>
-        <location filename="../src/app/TOkno.cpp" line="706"/>
-        <location filename="../src/app/TOkno.cpp" line="783"/>
+        <location filename="../src/app/TOkno.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="132"/>
+        <location filename="../src/app/TOkno.cpp" line="383"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1666,62 +2010,62 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="132"/>
+        <location filename="../src/app/TOkno.cpp" line="133"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="250"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Poczta głos.</source>
         <translation>Voice mail</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>Konfiguracja VOIP</source>
         <translation>VoIP configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="315"/>
+        <location filename="../src/app/TOkno.cpp" line="317"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -1986,7 +2330,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="658"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1994,32 +2338,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="684"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="684"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="706"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="784"/>
+        <location filename="../src/app/TOkno.cpp" line="786"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -2302,6 +2646,7 @@ Error code: %1, %2.</translation>
     </message>
     <message>
         <location filename="../src/contacts/CallListModel.cpp" line="109"/>
+        <location filename="../src/media/RecordingsModel.cpp" line="58"/>
         <source>Nazwa wywołującego</source>
         <translation>Caller name</translation>
     </message>
@@ -2491,6 +2836,26 @@ The password has not been changed</translation>
         <translation>The message being sent couldn&apos;t be saved in the database.
 </translation>
     </message>
+    <message>
+        <location filename="../src/app/RecordingWiring.cpp" line="25"/>
+        <source>Nagrania</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="56"/>
+        <source>Data, godzina</source>
+        <translation>Date, time</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="57"/>
+        <source>Numer tel.</source>
+        <translation>Phone no.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="59"/>
+        <source>Długość</source>
+        <translation>Length</translation>
+    </message>
 </context>
 <context>
     <name>TOpisForm</name>
@@ -2578,6 +2943,44 @@ The password has not been changed</translation>
         <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAudioStorageOverrun</name>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="15"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="18"/>
+        <source>Kończy się miejsce na dysku przeznaczone na nagrania.</source>
+        <translation>The disk space for recordings is running out.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="19"/>
+        <source>Kolejne nagrania mogą zostać nie zapisane lub najstarsze nagrania będą automatycznie kasowane.</source>
+        <translation>Further recordings may not be saved, or the oldest recordings will be deleted automatically.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="21"/>
+        <source>Zwiększ limit miejsca na nagrania (&quot;Konfiguracja CTI&quot;/&quot;Nagrywanie&quot;)</source>
+        <translation>Raise the recordings&apos; space limit (&quot;CTI configuration&quot;/&quot;Recording&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="22"/>
+        <source>lub zwolnij miejsce w katalogu (&quot;Nagrania&quot;/&quot;Usuń&quot;).</source>
+        <translation>or free space in the folder (&quot;Recordings&quot;/&quot;Delete&quot;).</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="24"/>
+        <source>Nie pokazuj więcej tego okna</source>
+        <translation>Do not show this window again</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="26"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

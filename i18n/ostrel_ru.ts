@@ -15,6 +15,74 @@
     </message>
 </context>
 <context>
+    <name>AudioIO</name>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="9"/>
+        <source>Błąd przy dodawaniu bufora dla wejścia audio.</source>
+        <translation>Ошибка при добавлении буфера аудиовхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="11"/>
+        <source>Nie udało się otworzyć urządzenia wejściowego audio.</source>
+        <translation>Не удалось открыть устройство аудиовхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="14"/>
+        <source>Nie udało się zainicjować nagrywania przez urządzenie wejściowe audio.</source>
+        <translation>Не удалось начать запись на устройстве аудиовхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="17"/>
+        <source>Nie udało się otworzyć urządzenia wyjściowego audio.</source>
+        <translation>Не удалось открыть устройство аудиовыхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="19"/>
+        <source>Błąd przy dodawaniu bufora dla wyjścia audio.</source>
+        <translation>Ошибка при добавлении буфера аудиовыхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="22"/>
+        <source>Nie udało się zainicjować odtwarzania przez urządzenie wyjściowe audio.</source>
+        <translation>Не удалось начать воспроизведение на устройстве аудиовыхода.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="24"/>
+        <source>Nieznany format pliku.</source>
+        <translation>Неизвестный формат файла.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="26"/>
+        <source>Nie można utworzyć pliku. Sprawdź czy masz uprawnienia zapisu we wskazanym katalogu nagrań.</source>
+        <translation>Не удаётся создать файл. Проверьте права на запись в указанную папку записей.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="29"/>
+        <source>Błąd zapisu do pliku.</source>
+        <translation>Ошибка записи в файл.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="30"/>
+        <source>Nie można otworzyć pliku.</source>
+        <translation>Не удаётся открыть файл.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioErrors.cpp" line="31"/>
+        <source>Błąd odczytu pliku.</source>
+        <translation>Ошибка чтения файла.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/AudioIO.cpp" line="62"/>
+        <source>Bład przy inicjacji urządzenia audio</source>
+        <translation>Ошибка инициализации аудиоустройства</translation>
+    </message>
+    <message>
+        <location filename="../src/media/WaveInOut.cpp" line="13"/>
+        <source>Urządzenie domyślne</source>
+        <translation>Устройство по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>CallControl</name>
     <message>
         <location filename="../src/telephony/CallControl.cpp" line="124"/>
@@ -172,6 +240,131 @@ Skontaktuj się z administratorem serwera CTI.</source>
         <location filename="../src/app/CallPanel.cpp" line="368"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
+    </message>
+</context>
+<context>
+    <name>CallRecorder</name>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="32"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="60"/>
+        <source>Lista urządzeń wejściowych audio jest pusta.
+</source>
+        <translation>Список устройств аудиовхода пуст.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="61"/>
+        <source>Jeżeli posiadasz kartę dźwiękową wykrywającą włożenie wtyczki podłącz źródło sygnału i wskaż urządzenie w konfiguracji nagrywania.</source>
+        <translation>Если звуковая карта определяет подключение штекера, подключите источник сигнала и выберите устройство в настройках записи.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="112"/>
+        <source>Nie udało się utworzyć katalogu dla nagrań audio.
+</source>
+        <translation>Не удалось создать папку для аудиозаписей.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="113"/>
+        <source>Sprawdź, czy masz uprawnienia do zapisu w katalogu wskazanym w konfiguracji.
+</source>
+        <translation>Проверьте права на запись в папку, указанную в настройках.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="114"/>
+        <source>Jeżeli nie korzystasz z funkcji nagrywania przestaw tryb nagrywania na ręczny.</source>
+        <translation>Если вы не пользуетесь записью, установите ручной режим записи.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="124"/>
+        <source>Nagranie nie zostało zainicjowane ze względu na kończące się miejsce na dysku.
+</source>
+        <translation>Запись не начата: на диске заканчивается место.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="125"/>
+        <source>Zwolnij dodatkowe miejsce na dysku aby umożliwić nagrywanie rozmów</source>
+        <translation>Освободите место на диске, чтобы можно было записывать разговоры</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="146"/>
+        <source>Błąd przy próbie zainicjowania nagrania.
+Kod błędu: </source>
+        <translation>Ошибка при попытке начать запись.
+Код ошибки: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="162"/>
+        <source>Błąd przy zakańczaniu nagrania audio</source>
+        <translation>Ошибка при завершении аудиозаписи</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="178"/>
+        <location filename="../src/media/CallRecorder.cpp" line="184"/>
+        <source>Nagrywanie zostało zatrzymane.
+</source>
+        <translation>Запись остановлена.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="185"/>
+        <source>Rozmiar folderu z nagraniami audio jest większy niż założony.
+</source>
+        <translation>Размер папки с аудиозаписями превышает заданный.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="186"/>
+        <source>Zwiększ limit miejsca na nagrania (&quot;Konfiguracja CTI&quot;/&quot;Nagrywanie&quot;)
+</source>
+        <translation>Увеличьте лимит места для записей («Настройка CTI»/«Запись»)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="187"/>
+        <source>lub zwolnij miejsce w katalogu (&quot;Nagrania&quot;/&quot;Usuń&quot;).</source>
+        <translation>или освободите место в папке («Записи»/«Удалить»).</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="220"/>
+        <source>Najstarsze pliki nagrań są kasowane ze względu na limit rozmiaru folderu przechowującego.
+</source>
+        <translation>Самые старые записи удаляются из-за лимита размера папки.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="222"/>
+        <location filename="../src/media/CallRecorder.cpp" line="259"/>
+        <source>Wystąpił błąd przy usuwaniu pliku
+</source>
+        <translation>Ошибка при удалении файла
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="223"/>
+        <source>Czyszczenie folderu zostało przerwane</source>
+        <translation>Очистка папки прервана</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="270"/>
+        <source>Zaznacz najpierw jedno lub więcej nagrań do usunięcia</source>
+        <translation>Сначала выберите одну или несколько записей для удаления</translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="276"/>
+        <source>Liczba zaznaczonych plików nagrań: </source>
+        <translation>Выбрано файлов записей: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/CallRecorder.cpp" line="276"/>
+        <source>. Usunąć pliki?</source>
+        <translation>. Удалить файлы?</translation>
     </message>
 </context>
 <context>
@@ -801,6 +994,157 @@ Skontaktuj się z administratorem</source>
         <location filename="../src/notify/NotificationsPage.cpp" line="32"/>
         <source>Czas wyświetlania (s)</source>
         <translation>Время показа (с)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingOptions</name>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="29"/>
+        <source>Nagrywanie rozmów z karty dźwiękowej</source>
+        <translation>Запись разговоров со звуковой карты</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>ręczny</source>
+        <translation>ручной</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>automatyczny start, ręczne zachowanie</source>
+        <translation>автоматический старт, ручное сохранение</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="52"/>
+        <source>automatyczny start i zachowanie</source>
+        <translation>автоматический старт и сохранение</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="56"/>
+        <source>Lewy</source>
+        <translation>Левый</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="56"/>
+        <source>Prawy</source>
+        <translation>Правый</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="58"/>
+        <source>kasuj najstarsze</source>
+        <translation>удалять старые</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="58"/>
+        <source>zatrzymaj nagr.</source>
+        <translation>остановить запись</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="70"/>
+        <source>Wejście audio</source>
+        <translation>Аудиовход</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="71"/>
+        <source>Wyjście audio</source>
+        <translation>Аудиовыход</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="72"/>
+        <source>Tryb nagrywania</source>
+        <translation>Режим записи</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="73"/>
+        <source>Nagrywany telefon</source>
+        <translation>Записываемый телефон</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="74"/>
+        <source>Kanał</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="78"/>
+        <source>Katalog nagrań</source>
+        <translation>Папка записей</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="80"/>
+        <source>Po przekroczeniu</source>
+        <translation>При превышении</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="82"/>
+        <source> MB  ---&gt;</source>
+        <translation> МБ  ---&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingOptions.cpp" line="146"/>
+        <source>Wskaż katalog dla plików nagrań audio.
+Musisz mieć uprawnienia zapisu do wskazanego katalogu.</source>
+        <translation>Укажите папку для файлов аудиозаписей.
+У вас должны быть права на запись в неё.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPlayer</name>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="15"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="24"/>
+        <source>Wybierz nagranie które ma być odtwarzanie</source>
+        <translation>Выберите запись для воспроизведения</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="30"/>
+        <source>Lista urządzeń wyjściowych audio jest pusta.
+</source>
+        <translation>Список устройств аудиовыхода пуст.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="39"/>
+        <source>Błąd przy próbie zainicjowania odtwarzania nagrania.
+Kod błędu: </source>
+        <translation>Ошибка при попытке воспроизвести запись.
+Код ошибки: </translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingPlayer.cpp" line="88"/>
+        <source>Wystąpił błąd przy odtwarzaniu nagrania. </source>
+        <translation>Ошибка при воспроизведении записи. </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingsPage</name>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="69"/>
+        <source>Nagrywaj</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="70"/>
+        <location filename="../src/media/RecordingsPage.cpp" line="72"/>
+        <source>Zatrzymaj</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="71"/>
+        <source>Odtwarzaj</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="73"/>
+        <source>Usuń</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsPage.cpp" line="129"/>
+        <source>Zachowaj zaznaczone nagrania</source>
+        <translation>Сохранить выбранные записи</translation>
     </message>
 </context>
 <context>
@@ -1646,12 +1990,12 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="114"/>
-        <location filename="../src/app/TOkno.cpp" line="131"/>
-        <location filename="../src/app/TOkno.cpp" line="381"/>
-        <location filename="../src/app/TOkno.cpp" line="658"/>
-        <location filename="../src/app/TOkno.cpp" line="706"/>
-        <location filename="../src/app/TOkno.cpp" line="783"/>
+        <location filename="../src/app/TOkno.cpp" line="115"/>
+        <location filename="../src/app/TOkno.cpp" line="132"/>
+        <location filename="../src/app/TOkno.cpp" line="383"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -1666,62 +2010,62 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="132"/>
+        <location filename="../src/app/TOkno.cpp" line="133"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="248"/>
+        <location filename="../src/app/TOkno.cpp" line="250"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="249"/>
+        <location filename="../src/app/TOkno.cpp" line="251"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="252"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Poczta głos.</source>
         <translation>Голос. почта</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="255"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>Konfiguracja VOIP</source>
         <translation>Настройка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="315"/>
+        <location filename="../src/app/TOkno.cpp" line="317"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -1986,7 +2330,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="658"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -1994,32 +2338,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="684"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="684"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="706"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="784"/>
+        <location filename="../src/app/TOkno.cpp" line="786"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -2301,6 +2645,7 @@ Kod błędu: %1, %2.</source>
     </message>
     <message>
         <location filename="../src/contacts/CallListModel.cpp" line="109"/>
+        <location filename="../src/media/RecordingsModel.cpp" line="58"/>
         <source>Nazwa wywołującego</source>
         <translation>Имя вызывающего</translation>
     </message>
@@ -2490,6 +2835,26 @@ Hasło nie zostało zmienione</source>
         <translation>Отправляемое сообщение не удалось сохранить в базе данных.
 </translation>
     </message>
+    <message>
+        <location filename="../src/app/RecordingWiring.cpp" line="25"/>
+        <source>Nagrania</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="56"/>
+        <source>Data, godzina</source>
+        <translation>Дата, время</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="57"/>
+        <source>Numer tel.</source>
+        <translation>Номер тел.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/RecordingsModel.cpp" line="59"/>
+        <source>Długość</source>
+        <translation>Длительность</translation>
+    </message>
 </context>
 <context>
     <name>TOpisForm</name>
@@ -2577,6 +2942,44 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
         <source>Anuluj</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAudioStorageOverrun</name>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="15"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="18"/>
+        <source>Kończy się miejsce na dysku przeznaczone na nagrania.</source>
+        <translation>Заканчивается место на диске, отведённое для записей.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="19"/>
+        <source>Kolejne nagrania mogą zostać nie zapisane lub najstarsze nagrania będą automatycznie kasowane.</source>
+        <translation>Следующие записи могут не сохраниться, или самые старые записи будут удалены автоматически.</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="21"/>
+        <source>Zwiększ limit miejsca na nagrania (&quot;Konfiguracja CTI&quot;/&quot;Nagrywanie&quot;)</source>
+        <translation>Увеличьте лимит места для записей («Настройка CTI»/«Запись»)</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="22"/>
+        <source>lub zwolnij miejsce w katalogu (&quot;Nagrania&quot;/&quot;Usuń&quot;).</source>
+        <translation>или освободите место в папке («Записи»/«Удалить»).</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="24"/>
+        <source>Nie pokazuj więcej tego okna</source>
+        <translation>Больше не показывать это окно</translation>
+    </message>
+    <message>
+        <location filename="../src/media/TfrmAudioStorageOverrun.cpp" line="26"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
