@@ -589,9 +589,12 @@ void tst_UsersPanel::mainWindowTab()
         QVERIFY(pages);
         const int history = pages->indexOf(okno.historyTab());
         QCOMPARE(pages->tabText(history + 1), QStringLiteral("Poczta głos."));
-        QCOMPARE(pages->widget(history + 2), okno.usersPage());
-        QCOMPARE(pages->tabText(history + 2), QStringLiteral("Użytkownicy"));
-        QCOMPARE(pages->tabText(history + 3), QStringLiteral("Forum"));
+        // "Nagrania" between them, its tab hidden.
+        QCOMPARE(pages->tabText(history + 2), QStringLiteral("Nagrania"));
+        QVERIFY(!pages->isTabVisible(history + 2));
+        QCOMPARE(pages->widget(history + 3), okno.usersPage());
+        QCOMPARE(pages->tabText(history + 3), QStringLiteral("Użytkownicy"));
+        QCOMPARE(pages->tabText(history + 4), QStringLiteral("Forum"));
         QVERIFY(okno.messageWindows());
 
         // The page's messages reach the main window's message windows.
