@@ -119,4 +119,7 @@ BENCHMARK(encodeCaptureBlock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(scanFolder)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(captureCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-int main(int argc, char **argv) { return runQtBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return runQtBenchmarks(argc, argv);
+}

@@ -83,7 +83,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // A file of the given size whose name makes it a recording of that moment.
 QString recordingOfSize(const QString &folder, const QString &stamp, qint64 bytes)
 {
-    const QString path = folder + QLatin1Char('/') + stamp + QStringLiteral("_tel101_0_.wav");
+    QString path = folder + QLatin1Char('/') + stamp + QStringLiteral("_tel101_0_.wav");
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(WavHeader::build(0));
@@ -546,10 +546,10 @@ void TestRecording::recordingOnTheAutomaticRoad()
     const QList<qint16> samples = decodedBySox(file);
     QCOMPARE(samples.size(), bytes.size() - 58);
     // The tone's level and frequency over the middle second (zero crossings).
-    const int from = samples.size() / 2 - 4000;
+    const qsizetype from = samples.size() / 2 - 4000;
     double energy = 0;
     int crossings = 0;
-    for (int i = from; i < from + 8000; ++i) {
+    for (qsizetype i = from; i < from + 8000; ++i) {
         energy += double(samples.at(i)) * samples.at(i);
         if ((samples.at(i - 1) < 0) != (samples.at(i) < 0))
             ++crossings;

@@ -39,7 +39,7 @@ QString RecordingFolder::newFileName(const QString &folder, const QDateTime &now
     const QString stem =
         folder + now.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral("_tel") + stored + QLatin1Char('_');
     for (int n = 0;; ++n) {
-        const QString name = stem + QString::number(n) + QStringLiteral("_.wav");
+        QString name = stem + QString::number(n) + QStringLiteral("_.wav");
         if (!QFileInfo::exists(name))
             return name;
     }
@@ -54,10 +54,10 @@ std::optional<RecordingEntry> RecordingFolder::entryOfName(const QString &fileNa
     entry.date = fileName.mid(0, 4) + QLatin1Char('.') + fileName.mid(4, 2) + QLatin1Char('.') + fileName.mid(6, 2) +
                  QStringLiteral(", ") + fileName.mid(9, 2) + QLatin1Char(':') + fileName.mid(11, 2) + QLatin1Char(':') +
                  fileName.mid(13, 2);
-    const int tel = fileName.indexOf(QStringLiteral("_tel"));
+    const qsizetype tel = fileName.indexOf(QStringLiteral("_tel"));
     if (tel >= 0) {
-        const int start = tel + 4;
-        const int dot = fileName.indexOf(QLatin1Char('.'), start);
+        const qsizetype start = tel + 4;
+        const qsizetype dot = fileName.indexOf(QLatin1Char('.'), start);
         QString number = fileName.mid(start, dot < 0 ? -1 : dot - start);
         number = number.left(number.indexOf(QLatin1Char('_')));
         number.replace(QLatin1Char('s'), QLatin1Char('*'));

@@ -19,7 +19,8 @@ namespace {
 void checkName(const QString &name)
 {
     const std::optional<RecordingEntry> entry = RecordingFolder::entryOfName(name);
-    FUZZ_CHECK(entry.has_value() == (name.size() > 21 && name.at(8) == QLatin1Char('_') && name.at(15) == QLatin1Char('_')));
+    FUZZ_CHECK(entry.has_value() ==
+               (name.size() > 21 && name.at(8) == QLatin1Char('_') && name.at(15) == QLatin1Char('_')));
     if (!entry)
         return;
     FUZZ_CHECK(entry->date.size() == 20);
