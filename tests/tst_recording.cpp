@@ -112,6 +112,7 @@ private slots:
     void headerAsLaidOut();
     void playableFormats_data();
     void playableFormats();
+    void unfinishedFileIsPlayable();
     void newFileNames();
     void entriesOfNames_data();
     void entriesOfNames();
@@ -267,6 +268,34 @@ void TestRecording::playableFormats()
     QCOMPARE(storage.openForReading(file), result);
     QCOMPARE(storage.isReading(), result == AudioErrors::None);
     QCOMPARE(storage.openForReading(m_dir.filePath(QStringLiteral("missing.wav"))), int(AudioErrors::FileOpen));
+}
+
+// While a recording is written, and after a crash cut it short, the header
+// already states the data written so far; the final header is written once.
+void TestRecording::unfinishedFileIsPlayable()
+{
+    const QString file = m_dir.filePath(QStringLiteral("unfinished.wav"));
+    QFile::remove(file);
+    AudioStorage storage;
+    QCOMPARE(storage.create(file), int(AudioErrors::None));
+    QCOMPARE(storage.create(file), int(AudioErrors::FileCreate));
+    QCOMPARE(storage.create(file + QStringLiteral(".new")), int(AudioErrors::None));
+    QVERIFY(storage.finish() == AudioErrors::None);
+    QFile::remove(file);
+    QCOMPARE(storage.create(file), int(AudioErrors::None));
+    const std::vector<std::uint8_t> block(4000, 0xD5);
+    QCOMPARE(storage.append(block.data(), block.size()), int(AudioErrors::None));
+    QCOMPARE(storage.append(block.data(), block.size()), int(AudioErrors::None));
+    QFile copy(file);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray written = copy.readAll();
+    QCOMPARE(written.size(), 58 + 8000);
+    QCOMPARE(written.left(58), WavHeader::build(8000));
+    QCOMPARE(soxInfo(file, QStringLiteral("-s")), QStringLiteral("8000"));
+    QCOMPARE(storage.finish(), int(AudioErrors::None));
+    QCOMPARE(storage.finish(), int(AudioErrors::None));
+    QCOMPARE(storage.append(block.data(), block.size()), int(AudioErrors::FileWrite));
+    QCOMPARE(storage.create(m_dir.filePath(QStringLiteral("no-such-folder/x.wav"))), int(AudioErrors::FileCreate));
 }
 
 void TestRecording::newFileNames()
