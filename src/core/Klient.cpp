@@ -1,5 +1,6 @@
 #include "Klient.h"
 
+#include "consoles/ConsoleController.h"
 #include "consoles/KonsolaPolaczenController.h"
 #include "consoles/UsersDirectory.h"
 #include "consoles/UsersModel.h"
@@ -68,6 +69,8 @@ Klient::Klient(QObject *parent)
     , m_gsmLines(std::make_unique<GsmLines>(*m_settings))
     , m_smsSender(std::make_unique<SmsSender>(*m_link, *m_gsmLines, *m_session, m_contacts->central()))
     , m_storedSms(std::make_unique<StoredSms>(*m_link, *m_session, *m_history, *m_sms))
+    , m_operatorConsole(std::make_unique<ConsoleController>(ConsoleController::Parts{
+          *m_registry, *m_usersDirectory, *m_usersModel, *m_ownPhones, *m_callControl, *m_calls}))
 {
     wireLogin();
     wireCalls();
@@ -78,6 +81,8 @@ Klient::Klient(QObject *parent)
     wireVoip();
     wireVoiceMail();
     wireSms();
+    m_operatorConsole->ownUserId = [this] { return m_link->ownUserId(); };
+    m_operatorConsole->softphoneInCall = [this] { return m_voip->inCall(); };
 }
 
 Klient::~Klient()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CallControl;
+class ConsoleController;
 class ContactActions;
 class CallEvents;
 class CallHistory;
@@ -90,6 +91,8 @@ public:
     StoredSms &storedSms() { return *m_storedSms; }
     // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
     VoipModule &voip() { return *m_voip; }
+    // The operator console's board of telephone tiles.
+    ConsoleController &operatorConsole() { return *m_operatorConsole; }
     // The connection console: one per process, which this client feeds while it lives.
     KonsolaPolaczenController &connectionConsole();
 
@@ -147,4 +150,5 @@ private:
     std::unique_ptr<GsmLines> m_gsmLines;
     std::unique_ptr<SmsSender> m_smsSender;
     std::unique_ptr<StoredSms> m_storedSms;
+    std::unique_ptr<ConsoleController> m_operatorConsole;
 };
