@@ -90,6 +90,7 @@
         <translation>Ostrel</translation>
     </message>
     <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="378"/>
         <location filename="../src/telephony/CallControl.cpp" line="125"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
@@ -997,6 +998,44 @@ Contact administrator</translation>
     </message>
 </context>
 <context>
+    <name>OperatorConsoleOptions</name>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="20"/>
+        <source>Konsola</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Żółty</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Różowy</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Niebieski</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="31"/>
+        <source>Kolor paneli konsoli</source>
+        <translation>Console tile colour</translation>
+    </message>
+</context>
+<context>
     <name>RecordingOptions</name>
     <message>
         <location filename="../src/media/RecordingOptions.cpp" line="29"/>
@@ -1079,7 +1118,7 @@ Contact administrator</translation>
         <translation> MB  ---&gt;</translation>
     </message>
     <message>
-        <location filename="../src/media/RecordingOptions.cpp" line="146"/>
+        <location filename="../src/media/RecordingOptions.cpp" line="168"/>
         <source>Wskaż katalog dla plików nagrań audio.
 Musisz mieć uprawnienia zapisu do wskazanego katalogu.</source>
         <translation>Choose the folder for audio recordings.
@@ -1691,6 +1730,69 @@ Copying stopped.
     </message>
 </context>
 <context>
+    <name>TBazaUz</name>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="37"/>
+        <source>Dodawanie numerów do konsoli</source>
+        <translation>Adding numbers to the console</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="42"/>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="45"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="58"/>
+        <source>Dodaj numer do grupy w konsoli</source>
+        <translation>Add a number to the console group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="62"/>
+        <source>Z listy użytkowników</source>
+        <translation>From the users list</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="64"/>
+        <source>Inny</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Nazwisko</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Imię</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="103"/>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+</context>
+<context>
     <name>TCTIWndMessage</name>
     <message>
         <location filename="../src/notify/TCTIWndMessage.cpp" line="51"/>
@@ -1751,6 +1853,170 @@ cannot be recovered - the administrator will have to set a new password </transl
         <location filename="../src/link/TChangePassword.cpp" line="101"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormConsole</name>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="25"/>
+        <source>Konsola CTI</source>
+        <translation>CTI console</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="104"/>
+        <source>Wszyscy</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="166"/>
+        <source>Przekroczono maksymalną ilość wpisów.</source>
+        <translation>Maximum number of entries exceeded</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="170"/>
+        <source>Numer już jest przypisany do wybranej grupy.</source>
+        <translation>Number is already allocated to current group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="175"/>
+        <source>Brak wolnego miejsca na konsoli.
+Proszę powiększyć rozmiar konsoli</source>
+        <translation>No free space on the console.
+Please enlarge size of the console</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="247"/>
+        <source>Przekroczono liczbę dostępnych grup.</source>
+        <translation>Maximum number of groups exceeded</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="251"/>
+        <source>Istnieje grupa o podanej nazwie.</source>
+        <translation>Group with that name already exist.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="275"/>
+        <source>Wymagana jest co najmniej jedna grupa.</source>
+        <translation>At least one group is required.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="281"/>
+        <location filename="../src/consoles/TFormConsole.cpp" line="688"/>
+        <source>Uwaga</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="282"/>
+        <source>Usunąć grupę?</source>
+        <translation>Delete group?</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="377"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="384"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="406"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="413"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="385"/>
+        <source>Proszę odłożyć słuchawkę.</source>
+        <translation>Please hang up the phone.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="407"/>
+        <source>Nie możesz wysłać wiadomości do samego siebie</source>
+        <translation>You can&apos;t send message to your self</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="414"/>
+        <source>Nie możesz wysłać wiadomości do osoby nie będącej na liscie użytkowników</source>
+        <translation>You can&apos;t send message to person outside the users list</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsolePhone.h" line="15"/>
+        <source>[nieznany]</source>
+        <translation>[unknown]</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="69"/>
+        <source>Konsola</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="109"/>
+        <source>Grupy</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="171"/>
+        <source>Wybierz numer</source>
+        <translation>Dial number</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="172"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="173"/>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="180"/>
+        <source>Dodaj numer</source>
+        <translation>Add number</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="184"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="192"/>
+        <source>Dodaj grupę</source>
+        <translation>Add group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="193"/>
+        <source>Zmień nazwę grupy</source>
+        <translation>Rename group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="194"/>
+        <source>Usuń grupę</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="195"/>
+        <source>Usuń wszystko</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="196"/>
+        <source>Przenieś wyżej</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="197"/>
+        <source>Przenieś niżej</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="540"/>
+        <source>Konsola - brak grup</source>
+        <translation>Console - no groups</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="543"/>
+        <source>Konsola - grupa: </source>
+        <translation>Console - group: </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="688"/>
+        <source>Usunąć wszystkie grupy?</source>
+        <translation>Delete all groups?</translation>
     </message>
 </context>
 <context>
@@ -1988,14 +2254,32 @@ cannot be recovered - the administrator will have to set a new password </transl
     </message>
 </context>
 <context>
+    <name>TInputForm</name>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="18"/>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="21"/>
+        <source>Wprowadź nazwę grupy</source>
+        <translation>Enter the group name</translation>
+    </message>
+</context>
+<context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="115"/>
-        <location filename="../src/app/TOkno.cpp" line="132"/>
-        <location filename="../src/app/TOkno.cpp" line="383"/>
-        <location filename="../src/app/TOkno.cpp" line="660"/>
-        <location filename="../src/app/TOkno.cpp" line="708"/>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="116"/>
+        <location filename="../src/app/TOkno.cpp" line="133"/>
+        <location filename="../src/app/TOkno.cpp" line="386"/>
+        <location filename="../src/app/TOkno.cpp" line="663"/>
+        <location filename="../src/app/TOkno.cpp" line="711"/>
+        <location filename="../src/app/TOkno.cpp" line="788"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -2010,62 +2294,62 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="133"/>
+        <location filename="../src/app/TOkno.cpp" line="134"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="250"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Poczta głos.</source>
         <translation>Voice mail</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
         <source>Powiadomienia</source>
         <translation>Notifications</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/TOkno.cpp" line="261"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/TOkno.cpp" line="265"/>
         <source>Konfiguracja VOIP</source>
         <translation>VoIP configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317"/>
+        <location filename="../src/app/TOkno.cpp" line="320"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -2160,12 +2444,17 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <source>Konsola</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="55"/>
         <source>Konsola połączeń</source>
         <translation>Connection console</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="56"/>
+        <location filename="../src/app/TrayIcon.cpp" line="60"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
@@ -2330,7 +2619,7 @@ cannot be recovered - the administrator will have to set a new password </transl
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="663"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2338,32 +2627,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="686"/>
+        <location filename="../src/app/TOkno.cpp" line="689"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="686"/>
+        <location filename="../src/app/TOkno.cpp" line="689"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="711"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="720"/>
+        <location filename="../src/app/TOkno.cpp" line="723"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="720"/>
+        <location filename="../src/app/TOkno.cpp" line="723"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="786"/>
+        <location filename="../src/app/TOkno.cpp" line="789"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>

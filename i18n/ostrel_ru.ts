@@ -90,6 +90,7 @@
         <translation>Ostrel</translation>
     </message>
     <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="378"/>
         <location filename="../src/telephony/CallControl.cpp" line="125"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem</source>
@@ -997,6 +998,44 @@ Skontaktuj się z administratorem</source>
     </message>
 </context>
 <context>
+    <name>OperatorConsoleOptions</name>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="20"/>
+        <source>Konsola</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Żółty</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Różowy</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Niebieski</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Zielony</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="25"/>
+        <source>Sepia</source>
+        <translation>Сепия</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/OperatorConsoleOptions.cpp" line="31"/>
+        <source>Kolor paneli konsoli</source>
+        <translation>Цвет панелей консоли</translation>
+    </message>
+</context>
+<context>
     <name>RecordingOptions</name>
     <message>
         <location filename="../src/media/RecordingOptions.cpp" line="29"/>
@@ -1079,7 +1118,7 @@ Skontaktuj się z administratorem</source>
         <translation> МБ  ---&gt;</translation>
     </message>
     <message>
-        <location filename="../src/media/RecordingOptions.cpp" line="146"/>
+        <location filename="../src/media/RecordingOptions.cpp" line="168"/>
         <source>Wskaż katalog dla plików nagrań audio.
 Musisz mieć uprawnienia zapisu do wskazanego katalogu.</source>
         <translation>Укажите папку для файлов аудиозаписей.
@@ -1691,6 +1730,69 @@ Kopiowanie przerwane.
     </message>
 </context>
 <context>
+    <name>TBazaUz</name>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="37"/>
+        <source>Dodawanie numerów do konsoli</source>
+        <translation>Добавление номеров в консоль</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="42"/>
+        <source>Dodaj</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="45"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="58"/>
+        <source>Dodaj numer do grupy w konsoli</source>
+        <translation>Добавить номер в группу консоли</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="62"/>
+        <source>Z listy użytkowników</source>
+        <translation>Из списка пользователей</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="64"/>
+        <source>Inny</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Grupa</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Nazwisko</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Imię</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="77"/>
+        <source>Telefon</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TBazaUz.cpp" line="103"/>
+        <source>Numer</source>
+        <translation>Номер</translation>
+    </message>
+</context>
+<context>
     <name>TCTIWndMessage</name>
     <message>
         <location filename="../src/notify/TCTIWndMessage.cpp" line="51"/>
@@ -1751,6 +1853,170 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/TChangePassword.cpp" line="101"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormConsole</name>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="25"/>
+        <source>Konsola CTI</source>
+        <translation>Консоль CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="104"/>
+        <source>Wszyscy</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="166"/>
+        <source>Przekroczono maksymalną ilość wpisów.</source>
+        <translation>Превышено максимальное количество записей.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="170"/>
+        <source>Numer już jest przypisany do wybranej grupy.</source>
+        <translation>Номер уже назначен выбранной группе.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="175"/>
+        <source>Brak wolnego miejsca na konsoli.
+Proszę powiększyć rozmiar konsoli</source>
+        <translation>Нет свободного места на консоли.
+Пожалуйста, увеличьте размер консоли</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="247"/>
+        <source>Przekroczono liczbę dostępnych grup.</source>
+        <translation>Превышено количество доступных групп.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="251"/>
+        <source>Istnieje grupa o podanej nazwie.</source>
+        <translation>Группа с таким именем уже существует.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="275"/>
+        <source>Wymagana jest co najmniej jedna grupa.</source>
+        <translation>Требуется хотя бы одна группа.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="281"/>
+        <location filename="../src/consoles/TFormConsole.cpp" line="688"/>
+        <source>Uwaga</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="282"/>
+        <source>Usunąć grupę?</source>
+        <translation>Удалить группу?</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="377"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="384"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="406"/>
+        <location filename="../src/consoles/ConsoleController.cpp" line="413"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="385"/>
+        <source>Proszę odłożyć słuchawkę.</source>
+        <translation>Пожалуйста, положите трубку.</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="407"/>
+        <source>Nie możesz wysłać wiadomości do samego siebie</source>
+        <translation>Нельзя отправить сообщение самому себе</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsoleController.cpp" line="414"/>
+        <source>Nie możesz wysłać wiadomości do osoby nie będącej na liscie użytkowników</source>
+        <translation>Нельзя отправить сообщение тому, кого нет в списке пользователей</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/ConsolePhone.h" line="15"/>
+        <source>[nieznany]</source>
+        <translation>[неизвестный]</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="69"/>
+        <source>Konsola</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="109"/>
+        <source>Grupy</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="171"/>
+        <source>Wybierz numer</source>
+        <translation>Набрать номер</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="172"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Отправить сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="173"/>
+        <source>Usuń</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="180"/>
+        <source>Dodaj numer</source>
+        <translation>Добавить номер</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="184"/>
+        <source>Zamknij</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="192"/>
+        <source>Dodaj grupę</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="193"/>
+        <source>Zmień nazwę grupy</source>
+        <translation>Переименовать группу</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="194"/>
+        <source>Usuń grupę</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="195"/>
+        <source>Usuń wszystko</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="196"/>
+        <source>Przenieś wyżej</source>
+        <translation>Переместить выше</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="197"/>
+        <source>Przenieś niżej</source>
+        <translation>Переместить ниже</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="540"/>
+        <source>Konsola - brak grup</source>
+        <translation>Консоль - нет групп</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="543"/>
+        <source>Konsola - grupa: </source>
+        <translation>Консоль - группа: </translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TFormConsole.cpp" line="688"/>
+        <source>Usunąć wszystkie grupy?</source>
+        <translation>Удалить все группы?</translation>
     </message>
 </context>
 <context>
@@ -1988,14 +2254,32 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
     </message>
 </context>
 <context>
+    <name>TInputForm</name>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="18"/>
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/TInputForm.cpp" line="21"/>
+        <source>Wprowadź nazwę grupy</source>
+        <translation>Введите имя группы</translation>
+    </message>
+</context>
+<context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="115"/>
-        <location filename="../src/app/TOkno.cpp" line="132"/>
-        <location filename="../src/app/TOkno.cpp" line="383"/>
-        <location filename="../src/app/TOkno.cpp" line="660"/>
-        <location filename="../src/app/TOkno.cpp" line="708"/>
-        <location filename="../src/app/TOkno.cpp" line="785"/>
+        <location filename="../src/app/TOkno.cpp" line="116"/>
+        <location filename="../src/app/TOkno.cpp" line="133"/>
+        <location filename="../src/app/TOkno.cpp" line="386"/>
+        <location filename="../src/app/TOkno.cpp" line="663"/>
+        <location filename="../src/app/TOkno.cpp" line="711"/>
+        <location filename="../src/app/TOkno.cpp" line="788"/>
         <location filename="../src/app/TrayIcon.cpp" line="44"/>
         <location filename="../src/app/TrayIcon.cpp" line="48"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
@@ -2010,62 +2294,62 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="133"/>
+        <location filename="../src/app/TOkno.cpp" line="134"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="250"/>
+        <location filename="../src/app/TOkno.cpp" line="253"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="251"/>
+        <location filename="../src/app/TOkno.cpp" line="254"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/TOkno.cpp" line="257"/>
         <source>Poczta głos.</source>
         <translation>Голос. почта</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="255"/>
+        <location filename="../src/app/TOkno.cpp" line="258"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="259"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
         <source>Powiadomienia</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/TOkno.cpp" line="261"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/TOkno.cpp" line="262"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/TOkno.cpp" line="265"/>
         <source>Konfiguracja VOIP</source>
         <translation>Настройка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="317"/>
+        <location filename="../src/app/TOkno.cpp" line="320"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -2160,12 +2444,17 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <source>Konsola</source>
+        <translation>Консоль</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="55"/>
         <source>Konsola połączeń</source>
         <translation>Консоль соединений</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="56"/>
+        <location filename="../src/app/TrayIcon.cpp" line="60"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
@@ -2330,7 +2619,7 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="663"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2338,32 +2627,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="686"/>
+        <location filename="../src/app/TOkno.cpp" line="689"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="686"/>
+        <location filename="../src/app/TOkno.cpp" line="689"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="711"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="720"/>
+        <location filename="../src/app/TOkno.cpp" line="723"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="720"/>
+        <location filename="../src/app/TOkno.cpp" line="723"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="786"/>
+        <location filename="../src/app/TOkno.cpp" line="789"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>

@@ -4,6 +4,8 @@
 #include "app/ConfigPage.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
+#include "consoles/ConsoleController.h"
+#include "consoles/TFormConsole.h"
 #include "contacts/ContactBase.h"
 #include "core/Klient.h"
 #include "db/DbReconnectGate.h"
@@ -66,6 +68,7 @@ private slots:
     void disconnectionSoundWithAMissingFile();
     void ringFollowsTheOwnTelephone();
     void recordingPageAndOptions();
+    void operatorConsoleEntries();
 
 private:
     QTemporaryDir m_settingsDir;
@@ -472,10 +475,43 @@ void tst_MainWindow::recordingPageAndOptions()
     limit->setText(QStringLiteral("25"));
     QTest::keyClick(limit, Qt::Key_Return);
     QCOMPARE(m_okno->typedSettings().get(Keys::RecStorageLimit), 25);
+    // A device chosen earlier stays chosen while the page has not listed the devices.
+    m_okno->typedSettings().set(Keys::RecWaveInDevice, QStringLiteral("Mikrofon USB"));
     mode->setCurrentIndex(2);
     emit mode->activated(2);
     QCOMPARE(m_okno->typedSettings().get(Keys::RecMode), 2);
+    QCOMPARE(m_okno->typedSettings().get(Keys::RecWaveInDevice), QStringLiteral("Mikrofon USB"));
     QCOMPARE(m_okno->typedSettings().get(Keys::RecFmt), 0);
+}
+
+// "Konsola" is offered while the exchange dials by itself; the check box shows
+// and hides the console's window and follows it; the colour is stored.
+void tst_MainWindow::operatorConsoleEntries()
+{
+    auto *check = m_okno->configPage()->findChild<QCheckBox *>(QStringLiteral("KonsolaCheck"));
+    auto *colours = m_okno->configPage()->findChild<QComboBox *>(QStringLiteral("KoloryPanel"));
+    QVERIFY(check && colours);
+    m_okno->settingsArea()->setVisible(true);
+    QVERIFY(!check->isVisibleTo(m_okno->configPage()));
+    emit m_okno->calls().exchangeTypeChanged(0, true);
+    QVERIFY(check->isVisibleTo(m_okno->configPage()));
+    ConsoleController &console = m_okno->klient().operatorConsole();
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(console.isShown());
+    TFormConsole *form = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        form = form ? form : qobject_cast<TFormConsole *>(top);
+    QVERIFY(form);
+    QVERIFY(form->isVisible());
+    console.ShowConsole(false);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!check->isChecked());
+    emit m_okno->calls().exchangeTypeChanged(1, false);
+    QVERIFY(!check->isVisibleTo(m_okno->configPage()));
+
+    colours->setCurrentIndex(1);
+    emit colours->activated(1);
+    QCOMPARE(m_okno->typedSettings().get(Keys::KoloryPanel), 1);
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -85,6 +85,49 @@ sPhoneNumber=101
 sStorageFolder=$DEMO_DIR/Nagrania
 INI
 fi
+# The operator console: jan's board of the office's telephones, the reception and
+# service in a second group.
+if [ "$LOGIN" = jan ] && ! grep -q '^\[Grupa1\]' "$SETTINGS"; then
+  cat >> "$SETTINGS" <<INI
+
+[Grupa1]
+Nazwa=Biuro
+SzerokoscKonS=450
+WysokoscKonS=150
+Num0=101
+TX0=0
+TY0=0
+Num1=102
+TX1=150
+TY1=0
+Num2=103
+TX2=300
+TY2=0
+Num3=201
+TX3=0
+TY3=50
+Num4=106
+TX4=150
+TY4=50
+Num5=107
+TX5=300
+TY5=50
+
+[Grupa2]
+Nazwa=Recepcja i serwis
+SzerokoscKonS=450
+WysokoscKonS=100
+Num0=100
+TX0=0
+TY0=0
+Num1=104
+TX1=150
+TY1=0
+Num2=105
+TX2=300
+TY2=0
+INI
+fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
 if [ -n "$VOIP" ]; then
   . "$ROOT/tools/sip/demo-voip.sh"
@@ -150,7 +193,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   mkdir -p "$OUT"
   echo "demo: no display here: the client runs headless and saves screenshots into $OUT"
   echo "demo: stop it with Ctrl-C"
-  QT_QPA_PLATFORM=offscreen OSTREL_SCREENSHOT_DIR="$OUT" "$BUILD/ostrel" "$@" &
+  echo "demo: the operator console (Konsola) is shown too"
+  QT_QPA_PLATFORM=offscreen OSTREL_SCREENSHOT_DIR="$OUT" OSTREL_SHOW_OPERATOR_CONSOLE=1 "$BUILD/ostrel" "$@" &
 else
   "$BUILD/ostrel" "$@" &
 fi

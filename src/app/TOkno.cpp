@@ -3,6 +3,7 @@
 #include "AboutPage.h"
 #include "CallPanel.h"
 #include "ConfigPage.h"
+#include "ConsoleWiring.h"
 #include "GlobalHotKey.h"
 #include "RecordingWiring.h"
 #include "SmsWiring.h"
@@ -150,6 +151,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     wireVoiceMail();
     startClocks();
     RecordingWiring::attach(*this);
+    ConsoleWiring::attach(*this);
 
     // 12: start-up is over.
     if (m_startUp.progressWindow)
@@ -174,6 +176,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
 
 TOkno::~TOkno()
 {
+    emit destroying();
     storeListViews();
     if (m_startUp.debugWindow)
         m_startUp.debugWindow->setCounters(nullptr);

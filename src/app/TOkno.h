@@ -139,6 +139,7 @@ public:
     QPushButton *installerButton() const;
     QCheckBox *installerOnCalls() const;
     QTimer *clock() const { return m_zegar; }
+    TrayIcon *tray() const { return m_tray; }
     QTimer *trayBlink() const { return m_timerIkonka; }
     TFormTestCTICommands *testCommandsWindow() const { return m_testCommands; }
     // Whether the constructor has run to its end.
@@ -216,6 +217,8 @@ signals:
     void closing();
     // The desktop session ends.
     void sessionEnding();
+    // The window is being destroyed; its client still exists.
+    void destroying();
     // The note of an own-base contact is to be opened.
     void noteRequested(const QString &contactId);
 

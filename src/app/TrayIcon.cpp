@@ -48,6 +48,10 @@ TrayIcon::TrayIcon(QObject *parent)
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ostrel")), this, &TrayIcon::windowToggleRequested);
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Ustaw status")), this, &TrayIcon::descriptionRequested);
     menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Książka telefoniczna")), this, &TrayIcon::phoneBookRequested);
+    m_operatorConsole =
+        menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Konsola")), this, &TrayIcon::operatorConsoleRequested);
+    m_operatorConsole->setObjectName(QStringLiteral("Konsola1"));
+    m_operatorConsole->setVisible(false);
     m_connectionConsole = menu->addAction(okno(QT_TRANSLATE_NOOP("TOkno", "Konsola połączeń")), this,
                                           &TrayIcon::connectionConsoleRequested);
     m_connectionConsole->setObjectName(QStringLiteral("Konsolapocze1"));
@@ -73,6 +77,11 @@ void TrayIcon::show(LinkIndicators::TrayImage image)
 void TrayIcon::show(CallEvents::TrayImage image)
 {
     m_tray->setIcon(Pictures::trayIcon(pictureOf(image)));
+}
+
+void TrayIcon::setOperatorConsoleItemVisible(bool visible)
+{
+    m_operatorConsole->setVisible(visible);
 }
 
 void TrayIcon::hide()

@@ -20,6 +20,8 @@ public:
     void show(LinkIndicators::TrayImage image);
     void show(CallEvents::TrayImage image);
     void hide();
+    // "Konsola" is offered while the exchange allows automatic dialling.
+    void setOperatorConsoleItemVisible(bool visible);
     // "Konsola połączeń" is offered while the console is on in the skinned look.
     void setConnectionConsoleItemVisible(bool visible);
 
@@ -29,9 +31,11 @@ signals:
     void descriptionRequested();
     void phoneBookRequested();
     void connectionConsoleRequested();
+    void operatorConsoleRequested();
     void closeRequested();
 
 private:
     QSystemTrayIcon *m_tray = nullptr;
     QAction *m_connectionConsole = nullptr;
+    QAction *m_operatorConsole = nullptr;
 };

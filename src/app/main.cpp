@@ -1,6 +1,8 @@
 #include "TFormDebug.h"
 #include "TOkno.h"
 #include "TOknoInfo.h"
+#include "consoles/ConsoleController.h"
+#include "core/Klient.h"
 #include "db/SessionDB.h"
 #include "foundation/CallParameter.h"
 #include "foundation/DebugLog.h"
@@ -109,6 +111,9 @@ int runProgram(QApplication &app, const QStringList &arguments)
             okno.show();
             if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOT_DIR"); !folder.isEmpty())
                 saveScreenshotsInto(QString::fromLocal8Bit(folder), &okno);
+            // The headless demo has no hand to tick "Konsola": it asks for the board at start.
+            if (qgetenv("OSTREL_SHOW_OPERATOR_CONSOLE") == "1")
+                okno.klient().operatorConsole().ShowConsole(true);
             result = QApplication::exec();
         }
     }

@@ -322,7 +322,7 @@ bool ConsoleController::MoveGroupUp(int index)
 {
     if (index < 1 || index >= int(m_groups.size()))
         return false;
-    std::swap(m_groups[size_t(index)], m_groups[size_t(index - 1)]);
+    std::swap(m_groups[size_t(index)], m_groups[size_t(index) - 1]);
     m_current = index - 1;
     indexNumbers();
     saveCurrentIndex();
@@ -335,7 +335,7 @@ bool ConsoleController::MoveGroupDown(int index)
 {
     if (index < 0 || index > int(m_groups.size()) - 2)
         return false;
-    std::swap(m_groups[size_t(index)], m_groups[size_t(index + 1)]);
+    std::swap(m_groups[size_t(index)], m_groups[size_t(index) + 1]);
     m_current = index + 1;
     indexNumbers();
     saveCurrentIndex();

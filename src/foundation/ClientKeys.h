@@ -46,6 +46,8 @@ inline constexpr BoolKey WlNot{"WlNot", false};
 // next window opens at (notes, messages and SMS share the note position).
 inline constexpr IntKey KoloryNot{"KoloryNot", 3};
 inline constexpr IntKey KoloryWiad{"KoloryWiad", 0};
+// The operator console's idle tiles: "Żółty", "Różowy", "Niebieski", "Zielony", "Sepia".
+inline constexpr IntKey KoloryPanel{"KoloryPanel", 3};
 inline constexpr IntKey PozycjaNotX{"PozycjaNotX", 150};
 inline constexpr IntKey PozycjaNotY{"PozycjaNotY", 150};
 inline constexpr IntKey PozycjaWiadX{"PozycjaWiadX", 150};

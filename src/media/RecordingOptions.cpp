@@ -84,8 +84,16 @@ void RecordingOptions::buildControls()
     form->addRow(limit);
 }
 
-void RecordingOptions::load()
+void RecordingOptions::showEvent(QShowEvent *event)
 {
+    QGroupBox::showEvent(event);
+    if (!m_devicesListed)
+        listDevices();
+}
+
+void RecordingOptions::listDevices()
+{
+    const bool loading = m_loading;
     m_loading = true;
     const QStringList inputs = WaveInOut::captureDeviceNames();
     const QStringList outputs = WaveInOut::playbackDeviceNames();
@@ -95,6 +103,15 @@ void RecordingOptions::load()
     m_waveOut->clear();
     m_waveOut->addItems(outputs);
     m_waveOut->setCurrentIndex(WaveInOut::indexOfName(outputs, m_settings.playbackDevice()));
+    m_devicesListed = true;
+    m_loading = loading;
+}
+
+void RecordingOptions::load()
+{
+    m_loading = true;
+    if (m_devicesListed)
+        listDevices();
     m_mode->setCurrentIndex(m_settings.mode());
     m_channel->setCurrentIndex(m_settings.channel());
     m_overrun->setCurrentIndex(m_settings.overrunAction());
@@ -122,9 +139,14 @@ void RecordingOptions::storeChoices()
     if (m_loading)
         return;
     RecordingSettings::Choices choices;
-    // The first entry (the default device) is stored as no choice.
-    choices.captureDevice = m_waveIn->currentIndex() > 0 ? m_waveIn->currentText() : QString();
-    choices.playbackDevice = m_waveOut->currentIndex() > 0 ? m_waveOut->currentText() : QString();
+    // The first entry (the default device) is stored as no choice; devices not
+    // listed yet stay as they were.
+    choices.captureDevice = !m_devicesListed               ? m_settings.captureDevice()
+                            : m_waveIn->currentIndex() > 0 ? m_waveIn->currentText()
+                                                           : QString();
+    choices.playbackDevice = !m_devicesListed                ? m_settings.playbackDevice()
+                             : m_waveOut->currentIndex() > 0 ? m_waveOut->currentText()
+                                                             : QString();
     choices.mode = qMax(0, m_mode->currentIndex());
     choices.recordedPhone = m_phone->currentText().trimmed();
     choices.overrunAction = qMax(0, m_overrun->currentIndex());

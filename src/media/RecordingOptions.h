@@ -30,8 +30,14 @@ public:
     QLineEdit *storageFolder() const { return m_folder; }
     QLineEdit *storageLimit() const { return m_limit; }
 
+protected:
+    // The devices are listed when the group is first shown: asking the sound
+    // system costs a connection to it, which a window never opened need not make.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls();
+    void listDevices();
     void storeChoices();
     void limitEntered();
     void chooseFolder();
@@ -49,4 +55,5 @@ private:
     QPushButton *m_chooseFolder = nullptr;
     QLineEdit *m_limit = nullptr;
     bool m_loading = false;
+    bool m_devicesListed = false;
 };
