@@ -33,6 +33,7 @@
 #include "notify/VoiceMail.h"
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
+#include "telephony/FastDialTable.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -69,6 +70,7 @@ Klient::Klient(QObject *parent)
     , m_gsmLines(std::make_unique<GsmLines>(*m_settings))
     , m_smsSender(std::make_unique<SmsSender>(*m_link, *m_gsmLines, *m_session, m_contacts->central()))
     , m_storedSms(std::make_unique<StoredSms>(*m_link, *m_session, *m_history, *m_sms))
+    , m_fastDial(std::make_unique<FastDialTable>(*m_registry))
     , m_operatorConsole(std::make_unique<ConsoleController>(ConsoleController::Parts{
           *m_registry, *m_usersDirectory, *m_usersModel, *m_ownPhones, *m_callControl, *m_calls}))
 {
@@ -82,6 +84,7 @@ Klient::Klient(QObject *parent)
     wireVoiceMail();
     wireSms();
     m_operatorConsole->ownUserId = [this] { return m_link->ownUserId(); };
+    wireFastDial();
     m_operatorConsole->softphoneInCall = [this] { return m_voip->inCall(); };
 }
 
@@ -287,4 +290,18 @@ void Klient::wireSms()
     // Queued: the unread SMS are read once the login reply has been answered.
     connect(m_session.get(), &LoginSession::smsLoadDue, m_storedSms.get(), &StoredSms::loadNewAtLogin,
             Qt::QueuedConnection);
+}
+
+// The speed-dial entries: read now, named to identification and to the names of
+// numbers, bold with their users' presence.
+void Klient::wireFastDial()
+{
+    m_fastDial->load();
+    m_fastDial->userIdOfPhone = [this](const QString &number) {
+        const S_USER *owner = m_usersDirectory->findByPhone(number);
+        return owner ? owner->userId : QString();
+    };
+    m_numberNames->setFastDialNames(m_fastDial.get());
+    m_identifier->setFastDialNames(m_fastDial.get());
+    connect(m_calls.get(), &CallEvents::presenceChanged, m_fastDial.get(), &FastDialTable::setPresence);
 }

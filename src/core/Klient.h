@@ -12,6 +12,7 @@
 #include <vector>
 
 class CallControl;
+class FastDialTable;
 class ConsoleController;
 class ContactActions;
 class CallEvents;
@@ -91,6 +92,8 @@ public:
     StoredSms &storedSms() { return *m_storedSms; }
     // The softphone: the VoIP engine, its calls and the CTI/VoIP switch.
     VoipModule &voip() { return *m_voip; }
+    // The speed-dial buttons' entries (CTI and VoIP).
+    FastDialTable &fastDial() { return *m_fastDial; }
     // The operator console's board of telephone tiles.
     ConsoleController &operatorConsole() { return *m_operatorConsole; }
     // The connection console: one per process, which this client feeds while it lives.
@@ -118,6 +121,7 @@ private:
     void wireVoip();
     void wireVoiceMail();
     void wireSms();
+    void wireFastDial();
     void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
@@ -150,5 +154,6 @@ private:
     std::unique_ptr<GsmLines> m_gsmLines;
     std::unique_ptr<SmsSender> m_smsSender;
     std::unique_ptr<StoredSms> m_storedSms;
+    std::unique_ptr<FastDialTable> m_fastDial;
     std::unique_ptr<ConsoleController> m_operatorConsole;
 };

@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 
+#include "consoles/ConsoleStore.h"
 #include "foundation/ColumnLayout.h"
 #include "foundation/RegistryToolbox.h"
 #include "link/PasswordCipher.h"
@@ -137,6 +138,28 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+// The operator console's groups as the file holds them: at most 16 groups of at
+// most 64 tiles, named, with grids within reach and every tile on a cell of it.
+void checkConsoleBoard(RegistryToolbox &key)
+{
+    const ConsoleStore store(key);
+    const ConsoleGroupsVector groups = store.readGroups();
+    FUZZ_CHECK(groups.size() <= 16);
+    for (const ConsoleGroup &group : groups) {
+        FUZZ_CHECK(!group.name.isEmpty() && group.phones.size() <= size_t(ConsoleGroup::kMaxPhones));
+        FUZZ_CHECK(group.width >= ConsoleGroup::kCellWidth && group.width <= 150 * 64);
+        FUZZ_CHECK(group.height >= ConsoleGroup::kCellHeight && group.height <= 50 * 64);
+        for (const ConsolePhone &phone : group.phones) {
+            FUZZ_CHECK(!phone.number.isEmpty() && phone.TX >= 0 && phone.TY >= 0);
+            FUZZ_CHECK(phone.TX % ConsoleGroup::kCellWidth == 0 && phone.TY % ConsoleGroup::kCellHeight == 0);
+        }
+    }
+    const int current = store.readCurrent(int(groups.size()));
+    FUZZ_CHECK(groups.empty() ? current == -1 : current >= 0 && current < int(groups.size()));
+    if (const auto place = store.readPlace())
+        FUZZ_CHECK(place->groupsWidth >= 0);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     writeKeyFile(Root::CurrentUser, data, size);
@@ -179,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     readListed(key, 2);
     checkColumnLayouts(key);
+    checkConsoleBoard(key);
     RegistryToolbox recording = key.openSubKey(QStringLiteral("Recording"));
     recording.rawValue(QStringLiteral("RecMode"));
     RegistryToolbox machine(RegistryToolbox::kClientKey, Root::LocalMachine);
