@@ -654,6 +654,52 @@ Error code: </translation>
     </message>
 </context>
 <context>
+    <name>FastDialPanel</name>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <source>MS Sans Serif [8] - duży</source>
+        <translation>MS Sans Serif [8] - large</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <source>Tahoma [7] - mały</source>
+        <translation>Tahoma [7] - small</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="141"/>
+        <source>Przekaż aktualną rozmowę</source>
+        <translation>Transfer the current call</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="142"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Send message</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="145"/>
+        <source>Wyślij SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="148"/>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
+        <source>Usuń ze skróconych</source>
+        <translation>Remove from speed dial</translation>
+    </message>
+</context>
+<context>
+    <name>FastDialTable</name>
+    <message>
+        <location filename="../src/telephony/FastDialTable.cpp" line="82"/>
+        <source>Bład zapisu danych dotyczących przycisków skróconych do rejestru.</source>
+        <translation>Error saving data of shortened buttons to registry.</translation>
+    </message>
+</context>
+<context>
     <name>ForumPane</name>
     <message>
         <location filename="../src/notify/ForumPane.cpp" line="36"/>
@@ -2269,6 +2315,77 @@ Please enlarge size of the console</translation>
         <location filename="../src/consoles/TInputForm.cpp" line="21"/>
         <source>Wprowadź nazwę grupy</source>
         <translation>Enter the group name</translation>
+    </message>
+</context>
+<context>
+    <name>TNumerSkroconyDlg</name>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="37"/>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="107"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="40"/>
+        <source>Numery skrócone</source>
+        <translation>Speed dial numbers</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="47"/>
+        <source>Numery zewnętrzne: numer kierunkowy i numer abonenta.
+Pozostałe numery: bez zera na początku.</source>
+        <translation>External numbers: area code and subscriber number.
+Other numbers: without a leading zero.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="52"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="54"/>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="57"/>
+        <source>Proszę wprowadzić:</source>
+        <translation>Please enter:</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="59"/>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="61"/>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="80"/>
+        <source>Nazwę i numer użytkownika</source>
+        <translation>User name and number</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="81"/>
+        <source>Nazwę użytkownika</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="81"/>
+        <source>Numer użytkownika</source>
+        <translation>User number</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="107"/>
+        <source>Wypełnij pola numer oraz nazwa.</source>
+        <translation>Fill up number and name fields.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="114"/>
+        <source>Numer telefonu znajduje się już wśród numerów skróconych</source>
+        <translation>The phone number is already on shortened numbers list.</translation>
     </message>
 </context>
 <context>

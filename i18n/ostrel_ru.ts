@@ -654,6 +654,52 @@ Kod błędu: </source>
     </message>
 </context>
 <context>
+    <name>FastDialPanel</name>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <source>MS Sans Serif [8] - duży</source>
+        <translation>MS Sans Serif [8] - крупный</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <source>Tahoma [7] - mały</source>
+        <translation>Tahoma [7] - мелкий</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="141"/>
+        <source>Przekaż aktualną rozmowę</source>
+        <translation>Перевести текущий разговор</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="142"/>
+        <source>Wyślij wiadomość</source>
+        <translation>Отправить сообщение</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="145"/>
+        <source>Wyślij SMS</source>
+        <translation>Отправить SMS</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="148"/>
+        <source>Edytuj</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
+        <source>Usuń ze skróconych</source>
+        <translation>Удалить из быстрого набора</translation>
+    </message>
+</context>
+<context>
+    <name>FastDialTable</name>
+    <message>
+        <location filename="../src/telephony/FastDialTable.cpp" line="82"/>
+        <source>Bład zapisu danych dotyczących przycisków skróconych do rejestru.</source>
+        <translation>Ошибка записи данных кнопок быстрого набора в реестр.</translation>
+    </message>
+</context>
+<context>
     <name>ForumPane</name>
     <message>
         <location filename="../src/notify/ForumPane.cpp" line="36"/>
@@ -2269,6 +2315,77 @@ Proszę powiększyć rozmiar konsoli</source>
         <location filename="../src/consoles/TInputForm.cpp" line="21"/>
         <source>Wprowadź nazwę grupy</source>
         <translation>Введите имя группы</translation>
+    </message>
+</context>
+<context>
+    <name>TNumerSkroconyDlg</name>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="37"/>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="107"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="40"/>
+        <source>Numery skrócone</source>
+        <translation>Номера быстрого набора</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="47"/>
+        <source>Numery zewnętrzne: numer kierunkowy i numer abonenta.
+Pozostałe numery: bez zera na początku.</source>
+        <translation>Внешние номера: код города и номер абонента.
+Остальные номера: без нуля в начале.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="52"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="54"/>
+        <source>Anuluj</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="57"/>
+        <source>Proszę wprowadzić:</source>
+        <translation>Пожалуйста, введите:</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="59"/>
+        <source>Nazwa</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="61"/>
+        <source>Numer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="80"/>
+        <source>Nazwę i numer użytkownika</source>
+        <translation>Имя и номер пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="81"/>
+        <source>Nazwę użytkownika</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="81"/>
+        <source>Numer użytkownika</source>
+        <translation>Номер пользователя</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="107"/>
+        <source>Wypełnij pola numer oraz nazwa.</source>
+        <translation>Заполните поля номера и имени.</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/TNumerSkroconyDlg.cpp" line="114"/>
+        <source>Numer telefonu znajduje się już wśród numerów skróconych</source>
+        <translation>Этот номер уже есть среди номеров быстрого набора</translation>
     </message>
 </context>
 <context>

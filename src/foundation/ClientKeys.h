@@ -46,6 +46,11 @@ inline constexpr BoolKey WlNot{"WlNot", false};
 // next window opens at (notes, messages and SMS share the note position).
 inline constexpr IntKey KoloryNot{"KoloryNot", 3};
 inline constexpr IntKey KoloryWiad{"KoloryWiad", 0};
+// The speed-dial captions' font (0 "MS Sans Serif [8] - duży", 1 "Tahoma [7] - mały")
+// and the abbreviated-numbers dialog's place.
+inline constexpr IntKey FastDialFont{"FastDialFont", 0};
+inline constexpr IntKey NumerSkroconyPositionLeft{"NumerSkroconyPositionLeft", 0};
+inline constexpr IntKey NumerSkroconyPositionTop{"NumerSkroconyPositionTop", 0};
 // The operator console's idle tiles: "Żółty", "Różowy", "Niebieski", "Zielony", "Sepia".
 inline constexpr IntKey KoloryPanel{"KoloryPanel", 3};
 inline constexpr IntKey PozycjaNotX{"PozycjaNotX", 150};
