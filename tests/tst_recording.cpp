@@ -3,9 +3,8 @@
 // and a real recording of the test sound server's 1 kHz source made on the
 // automatic road (a simulated conversation on the recorded telephone), played
 // back and deleted.
-#include "CtiSimulator.h"
-#include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
+#include "support/SimulatorFixture.h"
 
 #include "core/Klient.h"
 #include "db/DbReconnectGate.h"
@@ -517,26 +516,16 @@ void TestRecording::recordingOnTheAutomaticRoad()
     if (!havePulse())
         QSKIP("needs the test run's sound server (PULSE_SERVER)");
     const QString path = m_dir.filePath(QStringLiteral("recording.fdb"));
-    const QString error = FirebirdFixture::createDatabase(path);
+    const QString error = SimulatorFixture::createDatabase(path);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    DbReconnectGate::instance().reset();
-    SimulatorConfig config;
-    config.port = 0;
-    config.database.path = path;
-    config.udpBasePort = quint16(27000 + (QCoreApplication::applicationPid() % 1500) * 5);
-    CtiSimulator simulator(config);
+    CtiSimulator simulator(SimulatorFixture::config(path, 27000));
     QVERIFY(simulator.start());
 
     settings().set(Keys::RecMode, 1);
     settings().set(Keys::RecPhoneNumber, QStringLiteral("101"));
     makeRecorder();
-    CtiLink &link = m_klient->link();
-    link.setKeepAliveInterval(3600 * 1000);
-    link.setServerAddress(QStringLiteral("127.0.0.1"));
-    link.setServerPort(simulator.port());
-    link.setCredentials(QStringLiteral("jan"), QStringLiteral("demo"));
-    link.GuzikPolaczClick();
-    QTRY_COMPARE(link.state(), LinkState::ZALOGOWANY);
+    SimulatorFixture::connect(*m_klient, simulator, QStringLiteral("jan"));
+    QTRY_COMPARE(m_klient->link().state(), LinkState::ZALOGOWANY);
 
     RecordingMessageBoxes boxes;
     QSignalSpy changed(m_recorder.get(), &CallRecorder::recordingChanged);

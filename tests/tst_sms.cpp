@@ -1,9 +1,9 @@
 // SMS and GSM frames through the client's receive loop, and sending: the checks,
 // the plain text, the line, group sending by the members' mobile numbers.
-#include "CtiSimulator.h"
 #include "support/FakeTransport.h"
 #include "support/FirebirdFixture.h"
 #include "support/RecordingMessageBoxes.h"
+#include "support/SimulatorFixture.h"
 
 #include "contacts/ContactBase.h"
 #include "contacts/ContactBases.h"
@@ -303,25 +303,16 @@ void TestSms::groupSending()
 void TestSms::betweenTwoClients()
 {
     const QString path = m_dir.filePath(QStringLiteral("sms.fdb"));
-    const QString error = FirebirdFixture::createDatabase(path);
+    const QString error = SimulatorFixture::createDatabase(path);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    DbReconnectGate::instance().reset();
-    SimulatorConfig config;
-    config.port = 0;
-    config.database.path = path;
-    config.udpBasePort = quint16(27000 + (QCoreApplication::applicationPid() % 1500) * 5);
+    SimulatorConfig config = SimulatorFixture::config(path, 27000);
     config.smsSentMs = 30;
     config.smsDeliveredMs = 60;
     CtiSimulator simulator(config);
     QVERIFY(simulator.start());
     auto logIn = [&simulator](const QString &login) {
         auto client = std::make_unique<Klient>();
-        CtiLink &link = client->link();
-        link.setKeepAliveInterval(3600 * 1000);
-        link.setServerAddress(QStringLiteral("127.0.0.1"));
-        link.setServerPort(simulator.port());
-        link.setCredentials(login, QStringLiteral("demo"));
-        link.GuzikPolaczClick();
+        SimulatorFixture::connect(*client, simulator, login);
         return client;
     };
     m_klient->link().protocol().setTransport(nullptr);

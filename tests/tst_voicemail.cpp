@@ -1,9 +1,9 @@
 // Voice mail through the client's receive loop: VM and VB frames as the server
 // sends them, the answers and the commands the client sends back, the list, the
 // indicator and the voice boxes.
-#include "CtiSimulator.h"
 #include "support/FakeTransport.h"
 #include "support/FirebirdFixture.h"
+#include "support/SimulatorFixture.h"
 
 #include "core/Klient.h"
 #include "db/DbReconnectGate.h"
@@ -250,25 +250,15 @@ void TestVoiceMail::disconnectionClearsTheList()
 void TestVoiceMail::simulatorRoad()
 {
     const QString path = m_dir.filePath(QStringLiteral("voicemail.fdb"));
-    const QString error = FirebirdFixture::createDatabase(path);
+    const QString error = SimulatorFixture::createDatabase(path);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    DbReconnectGate::instance().reset();
-    SimulatorConfig config;
-    config.port = 0;
-    config.database.path = path;
-    config.udpBasePort = quint16(26000 + (QCoreApplication::applicationPid() % 1500) * 5);
-    CtiSimulator simulator(config);
+    CtiSimulator simulator(SimulatorFixture::config(path, 26000));
     QVERIFY(simulator.start());
 
     m_klient->link().protocol().setTransport(nullptr);
     m_klient = std::make_unique<Klient>();
-    CtiLink &link = m_klient->link();
-    link.setKeepAliveInterval(3600 * 1000);
-    link.setServerAddress(QStringLiteral("127.0.0.1"));
-    link.setServerPort(simulator.port());
-    link.setCredentials(QStringLiteral("jan"), QStringLiteral("demo"));
     QSignalSpy boxesDue(&m_klient->session(), &LoginSession::voiceBoxesDue);
-    link.GuzikPolaczClick();
+    SimulatorFixture::connect(*m_klient, simulator, QStringLiteral("jan"));
     QTRY_COMPARE(boxesDue.count(), 1);
     QVERIFY(boxesDue.first().first().toBool());
     QTRY_VERIFY(!m_klient->voiceBoxes().rows().isEmpty() && m_klient->voiceBoxes().rows().first().checkable);
