@@ -18,7 +18,7 @@ namespace SimulatorFixture {
 // Creates the database at `path`; the error text, empty when it was made.
 inline QString createDatabase(const QString &path)
 {
-    const QString error = FirebirdFixture::createDatabase(path);
+    QString error = FirebirdFixture::createDatabase(path);
     DbReconnectGate::instance().reset();
     return error;
 }
