@@ -64,7 +64,7 @@ private slots:
     void captionFontIsStoredAndApplied();
 
 private:
-    QByteArray sent();
+    QByteArray sent(qsizetype expected = 0);
     void datagram(const QByteArray &text);
     void openMenu(int position);
     QAction *menuAction(const QString &text) const;
@@ -124,8 +124,11 @@ void tst_FastDialPanel::cleanup()
     m_boxes.reset();
 }
 
-QByteArray tst_FastDialPanel::sent()
+// Waits for the expected bytes (a loaded machine can be slow to deliver them),
+// then a little longer so that anything sent after them shows too.
+QByteArray tst_FastDialPanel::sent(qsizetype expected)
 {
+    m_peer.waitForReceived(expected);
     m_peer.settle(60);
     QByteArray bytes = m_peer.received();
     m_peer.clearReceived();
@@ -214,7 +217,7 @@ void tst_FastDialPanel::clickDialsTheExactCommand()
     process->activate();
     datagram("!PT&201&\r\n");
     process->checkTick();
-    QCOMPARE(sent(), command);
+    QCOMPARE(sent(command.size()), command);
 }
 
 void tst_FastDialPanel::clickWithoutNumberOrNameOpensTheDialog_data()
@@ -532,7 +535,7 @@ void tst_FastDialPanel::menuActions()
     QCOMPARE(process->name, QStringLiteral("Anna"));
     process->activate();
     process->checkTick();
-    QCOMPARE(sent(), QByteArray("!WN&201&,102\r\n"));
+    QCOMPARE(sent(14), QByteArray("!WN&201&,102\r\n"));
 
     openMenu(1);
     menuAction(QStringLiteral("Usuń ze skróconych"))->trigger();
