@@ -3,6 +3,7 @@
 #include "link/CtiLink.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 AboutPage::AboutPage(QWidget *parent)
@@ -15,5 +16,9 @@ AboutPage::AboutPage(QWidget *parent)
     m_wersjaProgramu->setObjectName(QStringLiteral("WersjaProgramu"));
     layout->addWidget(name);
     layout->addWidget(m_wersjaProgramu);
+    m_btnHelp = new QPushButton(tr("F1  Pomoc programu"), this);
+    m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    connect(m_btnHelp, &QPushButton::clicked, this, &AboutPage::helpRequested);
+    layout->addWidget(m_btnHelp, 0, Qt::AlignLeft);
     layout->addStretch(1);
 }

@@ -3,14 +3,21 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
-// "O programie": the program's name and version.
+// "O programie": the program's name and version, and the way to its help.
 class AboutPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit AboutPage(QWidget *parent = nullptr);
 
+    QPushButton *helpButton() const { return m_btnHelp; }
+
+signals:
+    void helpRequested();
+
 private:
+    QPushButton *m_btnHelp = nullptr;
     QLabel *m_wersjaProgramu = nullptr;
 };

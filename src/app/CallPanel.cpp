@@ -79,6 +79,8 @@ CallPanel::CallPanel(Klient &klient, QWidget *parent)
 QWidget *CallPanel::buildTitle()
 {
     auto *row = new QWidget(this);
+    // The title bar: the plain look paints it in its scheme's bar colour.
+    row->setObjectName(QStringLiteral("Belka"));
     auto *title = new QHBoxLayout(row);
     title->setContentsMargins(0, 0, 0, 0);
     m_nazwaProgramu = new QLabel(tr("Ostrel"), row);
@@ -111,6 +113,13 @@ QWidget *CallPanel::buildTitle()
         icon->hide();
     }
     title->addWidget(indicator);
+    auto *hide = new QToolButton(row);
+    hide->setObjectName(QStringLiteral("Schowaj"));
+    hide->setAutoRaise(true);
+    hide->setText(QStringLiteral("–"));
+    hide->setToolTip(tr("Schowaj okno"));
+    connect(hide, &QToolButton::clicked, this, &CallPanel::hideClicked);
+    title->addWidget(hide);
     return row;
 }
 
@@ -129,7 +138,8 @@ QWidget *CallPanel::buildStatusRow()
     m_opcje->setObjectName(QStringLiteral("Opcje"));
     m_opcje->setText(tr("Opcje"));
     m_opcje->setCheckable(true);
-    m_opcje->setToolTip(tr("Pokaż lub ukryj ustawienia"));
+    m_opcje->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    showSettingsOpen(false);
     layout->addWidget(m_opcje);
     m_konsolaPolaczen = new QToolButton(row);
     m_konsolaPolaczen->setObjectName(QStringLiteral("FlatSpeedButtonKonsolaPolaczen"));
@@ -366,6 +376,14 @@ void CallPanel::showDescription(const QString &text, bool on, const QString &lab
     m_myOpisL->setToolTip(on ? text : tr("Kliknij, aby ustawić opis"));
     if (!on || text.isEmpty())
         m_myOpisL->setText(tr("(brak opisu)"));
+}
+
+void CallPanel::showSettingsOpen(bool open)
+{
+    const QSignalBlocker quiet(m_opcje);
+    m_opcje->setChecked(open);
+    m_opcje->setArrowType(open ? Qt::UpArrow : Qt::DownArrow);
+    m_opcje->setToolTip(open ? tr("Mniej opcji") : tr("Więcej opcji"));
 }
 
 void CallPanel::secondTick()

@@ -32,6 +32,8 @@ public:
     QToolButton *connectionConsoleButton() const { return m_konsolaPolaczen; }
     bool dopiszShowsNote() const { return m_dopiszNote; }
 
+    // The settings area's button shows whether the area is open.
+    void showSettingsOpen(bool open);
     // The one-second clock: the ringing picture and the link indicators.
     void secondTick();
     // The own description's label.
@@ -49,6 +51,8 @@ signals:
     void descriptionClicked();
     void titleDoubleClicked();
     void settingsToggled(bool open);
+    // "Schowaj okno".
+    void hideClicked();
     void connectionConsoleClicked();
 
 protected:

@@ -9,6 +9,7 @@
 #include "notify/SmsWindowHost.h"
 #include "notify/SmsWindows.h"
 #include "notify/SoundPlayer.h"
+#include "telephony/FastDialPanel.h"
 
 void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkno &window,
                        std::initializer_list<ContactTab *> contactTabs)
@@ -21,6 +22,10 @@ void SmsWiring::attach(Klient &k, HistoryTab &history, SoundPlayer &sounds, TOkn
     windows.ownUserId = [&k] { return k.link().ownUserId(); };
     QObject::connect(&windows, &SmsWindows::soundRequested, &sounds, qOverload<SoundEvent>(&SoundPlayer::play));
     QObject::connect(&window, &TOkno::closing, &windows, &SmsWindows::closeAll);
+    // The speed-dial label's "Wyślij SMS": the permission and the GSM lines are checked on opening.
+    if (FastDialPanel *fastDial = window.fastDial())
+        QObject::connect(fastDial, &FastDialPanel::smsRequested, &windows,
+                         [&windows](const QString &number, const QString &name) { windows.openTo(number, name); });
     for (ContactTab *tab : contactTabs)
         QObject::connect(tab, &ContactTab::smsRequested, &windows,
                          [&windows](const QString &number, const QString &name) { windows.openTo(number, name); });

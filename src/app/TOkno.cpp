@@ -1,17 +1,26 @@
 #include "TOkno.h"
 
 #include "AboutPage.h"
+#include "AutoHide.h"
 #include "CallPanel.h"
 #include "ConfigPage.h"
+#include "ConnectionConsoleWiring.h"
 #include "ConsoleWiring.h"
 #include "GlobalHotKey.h"
+#include "HelpFile.h"
+#include "MainFace.h"
+#include "MainShortcuts.h"
 #include "RecordingWiring.h"
+#include "SettingsArea.h"
 #include "SmsWiring.h"
 #include "TFormDebug.h"
 #include "TfrmInstalator.h"
 #include "TOknoInfo.h"
 #include "TrayIcon.h"
+#include "TrayWiring.h"
 #include "WheelToArrowKeys.h"
+#include "WindowLook.h"
+#include "WindowOptions.h"
 
 #include "consoles/KonsolaPolaczenWindowHost.h"
 #include "consoles/UsersDirectory.h"
@@ -57,6 +66,7 @@
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 #include "telephony/DialProcess.h"
+#include "telephony/FastDialPanel.h"
 #include "telephony/TWybieranieNumeru.h"
 #include "telephony/TZamawianieNumeru.h"
 #include "widgets/ListViewLayout.h"
@@ -140,18 +150,20 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     connect(m_hotKey, &GlobalHotKey::activated, this, &TOkno::toggleWindow);
     m_hotKey->registerWinF11();
 
-    // 8-9: the settings, the width.
+    // 8-9: the settings.
     loadSettings();
-    resize(448, height());
+    MainShortcuts::attach(*this);
 
     // 10: the tray icon and the clocks.
-    buildTray();
-    wireConnectionConsole();
+    m_tray = TrayWiring::attach(*this);
+    m_connectionConsole = ConnectionConsoleWiring::attach(*this);
     wireVoip();
     wireVoiceMail();
     startClocks();
     RecordingWiring::attach(*this);
     ConsoleWiring::attach(*this);
+    // Every page exists now: the look, the place and the pages' layout.
+    m_look->start();
 
     // 12: start-up is over.
     if (m_startUp.progressWindow)
@@ -232,43 +244,49 @@ void TOkno::takeOverPassword() { m_configPage->takeOverPassword(); }
 
 void TOkno::buildWindow()
 {
+    // No title bar in either look: the face drags the window.
+    setWindowFlag(Qt::FramelessWindowHint);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    m_callPanel = new CallPanel(*m_klient, this);
-    layout->addWidget(m_callPanel);
-    layout->addWidget(new VoipControls(m_klient->voip(), m_klient->callMode(), this));
-    m_voiceMailIndicator = new VoiceMailIndicator(m_klient->voiceMail(), this);
-    layout->addWidget(m_voiceMailIndicator);
-
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("Zakladki"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     Klient &k = *m_klient;
-    m_ownTab = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), false, m_pages);
-    m_centralTab = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), true, m_pages);
-    m_historyTab = new HistoryTab(k.history(), k.ownPhones(), k.callControl(), m_pages);
-    m_configPage = new ConfigPage(k, *m_binder, m_pages);
-    m_notificationsPage = new NotificationsPage(*m_binder, *m_pager, m_pages);
-    m_soundPage = new SoundSettingsPage(*m_sounds, m_pages);
-    m_aboutPage = new AboutPage(m_pages);
-    m_pages->addTab(m_ownTab, tr("Baza własna"));
-    m_pages->addTab(m_centralTab, tr("Baza centralna"));
-    m_voiceMailPage = new VoiceMailPage(k.voiceMail(), k.voiceBoxes(), k.callControl(), k.numberNames(), m_pages);
-    m_pages->addTab(m_historyTab, tr("Historia"));
-    m_pages->addTab(m_voiceMailPage, tr("Poczta głos."));
-    m_pages->addTab(new ForumPane(k.forum(), m_pages), tr("Forum"));
-    m_pages->addTab(m_configPage, tr("Konfiguracja CTI"));
-    m_pages->addTab(m_notificationsPage, tr("Powiadomienia"));
-    m_pages->addTab(m_soundPage, tr("Dźwięki"));
-    m_pages->addTab(m_aboutPage, tr("O programie"));
-    // The VoIP settings' tab stays hidden; its values are read all the same.
-    const int voipTab =
-        m_pages->addTab(new VoipConfigPage(k.voip(), *m_binder, k.session(), m_pages), tr("Konfiguracja VOIP"));
-    m_pages->setTabVisible(voipTab, false);
+    m_face = new MainFace(this);
+    m_callPanel = new CallPanel(k, m_face);
+    m_fastDial = new FastDialPanel(k.fastDial(), k.callControl(), k.calls(), k.callMode(), k.settings(), m_face);
+    m_fastDial->setCaption(tr("Ostrel"));
+    m_face->addPart(m_callPanel, 1);
+    m_face->addPart(m_fastDial);
+    m_face->addPart(new VoipControls(k.voip(), k.callMode(), m_face));
+    m_voiceMailIndicator = new VoiceMailIndicator(k.voiceMail(), m_face);
+    m_face->addPart(m_voiceMailIndicator);
+    m_face->setSidePanel(m_fastDial->sidePanel());
+    layout->addWidget(m_face);
+    auto *bar = new QWidget(this);
+    layout->addWidget(bar);
+
+    m_pages = new SettingsArea(k, *m_binder, *m_pager, *m_sounds, this);
+    const SettingsArea::Pages &pages = m_pages->pages();
+    m_ownTab = pages.own;
+    m_centralTab = pages.central;
+    m_historyTab = pages.history;
+    m_voiceMailPage = pages.voiceMail;
+    m_configPage = pages.config;
+    m_notificationsPage = pages.notifications;
+    m_soundPage = pages.sounds;
+    m_aboutPage = pages.about;
     m_pages->setVisible(false);
     layout->addWidget(m_pages, 1);
+    m_look = new WindowLook(*this, *m_face, *m_pages, *bar, k.settings(), k.registry());
+    m_autoHide = new AutoHide(
+        *this, k.settings(),
+        [this] { return m_klient->callMode().isVoip() ? m_klient->voip().inCall() : calls().ownPhoneOffHook(); },
+        [this] { return m_pages->isVisible(); });
+    m_configPage->addSection(new WindowOptions(k.settings(), *m_binder, *m_autoHide, *m_fastDial, m_configPage));
     for (ContactTab *tab : {m_ownTab, m_centralTab}) {
         registerListView(tab->listName(), tab->header());
         connect(tab, &ContactTab::dialRequested, this, &TOkno::dialRequested);
+        connect(tab, &ContactTab::fastDialRequested, m_fastDial,
+                [this](const QString &name, const QString &number) { m_fastDial->addFromList(name, number, {}); });
     }
     if (TFormDebug *debug = m_startUp.debugWindow) {
         // The log switches; changed in the debug window, they are kept for the next start.
@@ -277,8 +295,6 @@ void TOkno::buildWindow()
         m_binder->bindCheck(debug->wlaczLogUdp(), Keys::WlaczLogUDP, {QStringLiteral("dla logowania UDP"), {}});
     }
     m_soundPage->bind(*m_binder);
-    setMinimumWidth(448);
-    resize(448, 300);
 }
 
 void TOkno::wireHistoryTab()
@@ -322,45 +338,13 @@ void TOkno::wireUsers()
     connect(m_usersPage, &UsersPage::writeToUser, m_messageWindows, &MessageWindows::openToUser);
     connect(m_usersPage, &UsersPage::writeToUsers, m_messageWindows, &MessageWindows::openToUsers);
     connect(m_usersPage, &UsersPage::writeToAll, m_messageWindows, &MessageWindows::openToAll);
+    connect(m_usersPage, &UsersPage::fastDialRequested, m_fastDial, &FastDialPanel::addFromList);
     connect(m_usersPage, &UsersPage::findPhoneRequested, this, [this] {
         auto *find = new TfrmFindPhone([this] { return link().database(); }, this);
         find->setAttribute(Qt::WA_DeleteOnClose);
         connect(find, &TfrmFindPhone::userFound, m_usersPage, &UsersPage::showUser);
         find->show();
     });
-}
-
-void TOkno::buildTray()
-{
-    m_tray = new TrayIcon(this);
-    connect(m_tray, &TrayIcon::windowToggleRequested, this, &TOkno::toggleWindow);
-    connect(m_tray, &TrayIcon::descriptionRequested, this, &TOkno::editDescription);
-    connect(m_tray, &TrayIcon::phoneBookRequested, this, [this] { Ksikatelefoniczna1Click(); });
-    connect(m_tray, &TrayIcon::closeRequested, this, &TOkno::Zamknij1Click);
-    connect(&link(), &CtiLink::trayImageRequested, m_tray, qOverload<LinkIndicators::TrayImage>(&TrayIcon::show));
-    connect(&calls(), &CallEvents::trayImageRequested, m_tray, qOverload<CallEvents::TrayImage>(&TrayIcon::show));
-}
-
-// The connection console: opened after start-up, shown from the call panel's
-// button and the tray, closed (its place stored) when the program ends.
-void TOkno::wireConnectionConsole()
-{
-    Klient &k = *m_klient;
-    m_connectionConsole = std::make_unique<KonsolaPolaczenWindowHost>(k.connectionConsole(), k.settings());
-    KonsolaPolaczenWindowHost *console = m_connectionConsole.get();
-    auto showEntries = [this](bool visible) {
-        m_callPanel->connectionConsoleButton()->setVisible(visible);
-        m_tray->setConnectionConsoleItemVisible(visible);
-    };
-    showEntries(console->entryVisible());
-    connect(console, &KonsolaPolaczenWindowHost::entryVisibleChanged, this, showEntries);
-    connect(m_callPanel, &CallPanel::connectionConsoleClicked, console, &KonsolaPolaczenWindowHost::show);
-    connect(m_tray, &TrayIcon::connectionConsoleRequested, console, &KonsolaPolaczenWindowHost::show);
-    connect(this, &TOkno::afterStartup, console, &KonsolaPolaczenWindowHost::start);
-    connect(this, &TOkno::closing, console, &KonsolaPolaczenWindowHost::close);
-    connect(console, &KonsolaPolaczenWindowHost::dialRequested, &k.callControl(),
-            [this](const QString &number) { callControl().dial(number); });
-    connect(console, &KonsolaPolaczenWindowHost::addToBaseRequested, this, &TOkno::Dodajdobazy1Click);
 }
 
 void TOkno::startClocks()
@@ -414,10 +398,8 @@ void TOkno::wireVoiceMail()
     m_voiceMailPage->setCaption(windowTitle());
     connect(m_voiceMailPage, &VoiceMailPage::addToBaseRequested, this,
             [this](const QString &number) { Dodajdobazy1Click(number, false); });
-    connect(m_voiceMailIndicator, &VoiceMailIndicator::clicked, this, [this] {
-        m_pages->setVisible(true);
-        m_pages->setCurrentWidget(m_voiceMailPage);
-    });
+    connect(m_voiceMailIndicator, &VoiceMailIndicator::clicked, this,
+            [this] { m_look->openPage(m_voiceMailPage->objectName()); });
 }
 
 void TOkno::wireClient()
@@ -425,7 +407,13 @@ void TOkno::wireClient()
     Klient &k = *m_klient;
     link().protocol().setWindowCaption(windowTitle());
     link().setEditingConnectionFields([this] { return m_configPage->connectionFieldFocused(); });
-    connect(m_callPanel, &CallPanel::settingsToggled, m_pages, &QWidget::setVisible);
+    connect(m_callPanel, &CallPanel::settingsToggled, m_look, &WindowLook::setSettingsOpen);
+    connect(m_look, &WindowLook::settingsOpenChanged, m_callPanel, &CallPanel::showSettingsOpen);
+    connect(m_look, &WindowLook::activity, m_autoHide, &AutoHide::restart);
+    connect(&link(), &CtiLink::connected, m_autoHide, &AutoHide::restart);
+    connect(m_callPanel, &CallPanel::hideClicked, this, &TOkno::SchowajClick);
+    connect(m_aboutPage, &AboutPage::helpRequested, this, [] { HelpFile::open(); });
+    connect(m_fastDial, &FastDialPanel::writeToUser, m_messageWindows, &MessageWindows::openToUser);
     connect(m_callPanel, &CallPanel::descriptionClicked, this, &TOkno::editDescription);
     connect(m_callPanel, &CallPanel::titleDoubleClicked, this, &TOkno::toggleDebugWindow);
     connect(m_callPanel, &CallPanel::addNumberClicked, this, &TOkno::DopiszObrazClick);
@@ -462,8 +450,10 @@ void TOkno::wireClient()
             [](const QString &number) { QGuiApplication::clipboard()->setText(number); });
     connect(&k.identifier(), &CallerIdentifier::pagerUpdate, m_pager.get(),
             [this](const QString &number, const QString &text) {
-                if (typedSettings().get(Keys::TrayMessagesChBox))
+                if (typedSettings().get(Keys::TrayMessagesChBox)) {
                     m_pager->showCall(number, text);
+                    m_tray->showBalloon(panelLabel(QStringLiteral("lblNazwaClip"))->text(), number);
+                }
             });
     connect(&k.calls(), &CallEvents::pagerRequested, m_pager.get(), &TfrmTrayPager::showCall);
     connect(&k.calls(), &CallEvents::pagerCloseTimerRestart, m_pager.get(), &TfrmTrayPager::restartClosing);
@@ -488,6 +478,14 @@ void TOkno::wireCallWindows()
         window->move(geometry().topLeft() + QPoint(50, 50));
         window->show();
     });
+}
+
+// "Schowaj okno": not while the dialling or the order window is open.
+void TOkno::SchowajClick()
+{
+    if ((m_diallingWindow && m_diallingWindow->isVisible()) || (m_orderWindow && m_orderWindow->isVisible()))
+        return;
+    hide();
 }
 
 // Keys typed on the window outside its edit fields go to the keypad.
@@ -593,6 +591,7 @@ void TOkno::editDescription()
 void TOkno::ZegarTimer()
 {
     m_callPanel->secondTick();
+    m_autoHide->tick();
 }
 
 void TOkno::TimerIkonkaTimer()
@@ -612,6 +611,14 @@ void TOkno::toggleDebugWindow()
 
 void TOkno::toggleWindow()
 {
+    // The contact editor, when open, comes to the front instead.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("TAddAForm")) {
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
     setVisible(!isVisible());
     if (isVisible()) {
         raise();

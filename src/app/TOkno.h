@@ -10,6 +10,11 @@
 #include "db/S_USER.h"
 
 class AboutPage;
+class AutoHide;
+class FastDialPanel;
+class MainFace;
+class SettingsArea;
+class WindowLook;
 class CallControl;
 class CallEvents;
 class CallPanel;
@@ -113,6 +118,10 @@ public:
     NotificationsPage *notificationsPage() const { return m_notificationsPage; }
     SoundSettingsPage *soundPage() const { return m_soundPage; }
     QWidget *settingsArea() const;
+    SettingsArea *pagesArea() const { return m_pages; }
+    FastDialPanel *fastDial() const { return m_fastDial; }
+    WindowLook *look() const { return m_look; }
+    AutoHide *autoHide() const { return m_autoHide; }
 
     // What the tests and the tray reach through the window.
     QLineEdit *numberField() const;
@@ -191,6 +200,10 @@ public:
     // The vendor's installer window; `fromCall` with the caller of an answered call.
     void openInstallerWindow(bool fromCall, const QString &number = QString(), const QString &name = QString());
 
+    // "Schowaj okno".
+    void SchowajClick();
+    // The tray icon's click: hides or shows the window.
+    void toggleWindow();
     // The tray menu's "Zamknij".
     void Zamknij1Click();
     // The close query: false keeps the program running.
@@ -229,8 +242,6 @@ protected:
 
 private:
     void buildWindow();
-    void buildTray();
-    void wireConnectionConsole();
     void wireVoip();
     void wireVoiceMail();
     void startClocks();
@@ -238,7 +249,6 @@ private:
     void wireClient();
     void wireCallWindows();
     void toggleDebugWindow();
-    void toggleWindow();
     void languageChosen(int index);
     void shutDown();
     void storeListViews();
@@ -252,7 +262,11 @@ private:
     // Ends before the client whose settings it stores.
     std::unique_ptr<KonsolaPolaczenWindowHost> m_connectionConsole;
     CallPanel *m_callPanel = nullptr;
-    QTabWidget *m_pages = nullptr;
+    SettingsArea *m_pages = nullptr;
+    MainFace *m_face = nullptr;
+    FastDialPanel *m_fastDial = nullptr;
+    WindowLook *m_look = nullptr;
+    AutoHide *m_autoHide = nullptr;
     ContactTab *m_ownTab = nullptr;
     ContactTab *m_centralTab = nullptr;
     ConfigPage *m_configPage = nullptr;

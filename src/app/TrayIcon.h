@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QSystemTrayIcon;
 
 // The program's icon in the notification area, its face (connected, ringing,
@@ -24,6 +25,9 @@ public:
     void setOperatorConsoleItemVisible(bool visible);
     // "Konsola połączeń" is offered while the console is on in the skinned look.
     void setConnectionConsoleItemVisible(bool visible);
+    // The caller's name and number in a balloon for five seconds.
+    void showBalloon(const QString &name, const QString &number);
+    QMenu *menu() const { return m_menu; }
 
 signals:
     // A click on the icon or the menu's "Ostrel".
@@ -33,9 +37,13 @@ signals:
     void connectionConsoleRequested();
     void operatorConsoleRequested();
     void closeRequested();
+    // A history sub-page ("tabIncoming", "tabOutgoing", "tabSms", "tabMessages")
+    // or a page of the settings area ("tabUsers", "TabBaza", "Baza_centralna").
+    void pageRequested(const QString &page);
 
 private:
     QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_menu = nullptr;
     QAction *m_connectionConsole = nullptr;
     QAction *m_operatorConsole = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TFormDebug.h"
 #include "TOkno.h"
 #include "TOknoInfo.h"
+
 #include "consoles/ConsoleController.h"
 #include "core/Klient.h"
 #include "db/SessionDB.h"
@@ -11,8 +12,10 @@
 #include "foundation/PendingCall.h"
 #include "foundation/RegistryToolbox.h"
 #include "foundation/RestartLock.h"
+#include "foundation/Settings.h"
 #include "foundation/SingleInstance.h"
 #include "foundation/TerminationSignals.h"
+#include "foundation/WindowKeys.h"
 #include "link/CtiLink.h"
 #include "widgets/WidgetMessageBoxes.h"
 
@@ -108,7 +111,9 @@ int runProgram(QApplication &app, const QStringList &arguments)
             // The signal came during the window's creation: its end steps run now.
             okno.closeWithoutQuestion();
         } else {
-            okno.show();
+            // "StartAtTray": the window waits in the tray until it is called up.
+            if (!okno.typedSettings().get(Keys::StartAtTray))
+                okno.show();
             if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOT_DIR"); !folder.isEmpty())
                 saveScreenshotsInto(QString::fromLocal8Bit(folder), &okno);
             // The headless demo has no hand to tick "Konsola": it asks for the board at start.

@@ -132,10 +132,20 @@ void UsersPage::buildMenus()
     m_phonesMenu->setObjectName(QStringLiteral("popupTelefonyUz"));
     m_dialPhone = m_phonesMenu->addAction(tr("Wybierz numer"));
     QAction *find = m_phonesMenu->addAction(tr("Znajdź telefon"));
+    m_addFastDial = m_phonesMenu->addAction(tr("Dopisz do numerów skróconych"));
+    connect(m_addFastDial, &QAction::triggered, this, [this] {
+        const QString userId = selectedUserId();
+        const QString number = m_phones->number(m_phonesList->currentIndex().row());
+        if (!userId.isEmpty() && !number.isEmpty())
+            emit fastDialRequested(userName(userId), number, userId);
+    });
     connect(m_dialPhone, &QAction::triggered, this, [this] { dialPhone(m_phonesList->currentIndex().row()); });
     connect(find, &QAction::triggered, this, &UsersPage::findPhoneRequested);
-    connect(m_phonesMenu, &QMenu::aboutToShow, this,
-            [this] { m_dialPhone->setEnabled(m_phonesList->selectionModel()->hasSelection()); });
+    connect(m_phonesMenu, &QMenu::aboutToShow, this, [this] {
+        const bool selected = m_phonesList->selectionModel()->hasSelection();
+        m_dialPhone->setEnabled(selected);
+        m_addFastDial->setEnabled(selected && !selectedUserId().isEmpty());
+    });
     connect(m_phonesList, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &at) { m_phonesMenu->popup(m_phonesList->viewport()->mapToGlobal(at)); });
 }

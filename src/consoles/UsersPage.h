@@ -51,6 +51,8 @@ signals:
     void writeToUsers(const QStringList &userIds);
     void writeToAll();
     void findPhoneRequested();
+    // "Dopisz do numerów skróconych" on a telephone of the selected user.
+    void fastDialRequested(const QString &name, const QString &number, const QString &userId);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +84,7 @@ private:
     QMenu *m_usersMenu = nullptr;
     QMenu *m_phonesMenu = nullptr;
     QAction *m_dialPhone = nullptr;
+    QAction *m_addFastDial = nullptr;
     // The users selected when the rows were about to be made again.
     QStringList m_kept;
 };

@@ -109,6 +109,16 @@ void ContactTab::buildButtons(QHBoxLayout *buttons)
     buttons->addStretch(1);
 }
 
+// The company, then the name and the first name, each when given.
+QString ContactTab::fastDialName(const S_CONTACT &contact)
+{
+    QString name = contact.company;
+    for (const QString &part : {contact.name, contact.firstName})
+        if (!part.isEmpty())
+            name += u' ' + part;
+    return name.trimmed();
+}
+
 void ContactTab::showContextMenu(const QPoint &at)
 {
     QMenu menu;
@@ -154,6 +164,16 @@ void ContactTab::showContextMenu(const QPoint &at)
                 });
     }
     sms->setEnabled(contact.has_value());
+    QMenu *fastDial = menu.addMenu(tr("Dopisz do numerów skróconych"));
+    for (const auto &entry : numbers) {
+        const QString &number = entry.second;
+        QAction *item = fastDial->addAction(entry.first + (number.isEmpty() ? tr("<brak>") : number));
+        item->setEnabled(!number.isEmpty());
+        connect(item, &QAction::triggered, this, [this, number, name = contact ? fastDialName(*contact) : QString()] {
+            emit fastDialRequested(name, number);
+        });
+    }
+    fastDial->setEnabled(contact.has_value());
     QAction *note = menu.addAction(tr("Notatka"));
     note->setEnabled(contact.has_value());
     if (contact)

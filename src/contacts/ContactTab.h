@@ -12,6 +12,7 @@ class LoginSession;
 class QHeaderView;
 class QPushButton;
 class QTableView;
+struct S_CONTACT;
 
 // One contact tab: "Baza własna" or "Baza centralna". The list with its filter and
 // sorting, the buttons and the context menu, and what they do to the base: add,
@@ -24,6 +25,8 @@ public:
                QWidget *parent = nullptr);
 
     bool isCentral() const { return m_central; }
+    // The caption a speed-dial button takes for a contact.
+    static QString fastDialName(const S_CONTACT &contact);
     ContactBase &base() const;
     ContactListModel *model() const { return m_model; }
     QTableView *view() const { return m_view; }
@@ -46,6 +49,8 @@ signals:
     void noteRequested(const QString &contactId);
     // "Wyślij SMS" on one of the contact's numbers.
     void smsRequested(const QString &number, const QString &name);
+    // "Dopisz do numerów skróconych": the contact's name and one of its numbers.
+    void fastDialRequested(const QString &name, const QString &number);
 
 private:
     void buildButtons(class QHBoxLayout *buttons);

@@ -191,3 +191,8 @@ void HistoryTab::showContextMenu(CallHistory::SubPage page, const QPoint &at)
     connect(remove, &QAction::triggered, this, [this, page] { deleteSelected(page); });
     menu.exec(view->viewport()->mapToGlobal(at));
 }
+
+void HistoryTab::showSubPage(CallHistory::SubPage page)
+{
+    m_subPages->setCurrentIndex(int(page));
+}

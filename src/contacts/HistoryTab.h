@@ -29,6 +29,7 @@ public:
     QPushButton *newerButton() const { return m_newer; }
     QPushButton *newestButton() const { return m_newest; }
     CallHistory::SubPage activeSubPage() const;
+    void showSubPage(CallHistory::SubPage page);
     // The messages and SMS sub-pages come from their own modules.
     void setSubPageWidget(CallHistory::SubPage page, QWidget *widget);
 

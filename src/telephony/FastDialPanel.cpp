@@ -7,6 +7,7 @@
 
 #include "foundation/CallMode.h"
 #include "foundation/ClientKeys.h"
+#include "foundation/MessageBoxService.h"
 #include "foundation/Settings.h"
 
 #include <QContextMenuEvent>
@@ -264,4 +265,23 @@ bool FastDialPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FastDialPanel::addFromList(const QString &name, const QString &number, const QString &userId)
+{
+    if (number.isEmpty())
+        return;
+    switch (m_table.add(name, number, userId)) {
+    case FastDialTable::Added::Duplicate:
+        MessageBoxService::ask(tr("Serwer CTI"), tr("Numer telefonu znajduje się już wśród numerów skróconych"),
+                               MessageBoxService::Icon::Information);
+        break;
+    case FastDialTable::Added::Full:
+        MessageBoxService::ask(QString(), tr("Wszystkie pozycje na panelu są zajęte"),
+                               MessageBoxService::Icon::Information);
+        break;
+    case FastDialTable::Added::Added:
+    case FastDialTable::Added::StoreFailed: // the table has told the user
+        break;
+    }
 }

@@ -59,6 +59,9 @@ public:
     void refresh();
     // Opens the dialog for a position with what its label shows.
     void edit(int position);
+    // "Dopisz do numerów skróconych" from a contact or user list: the first free
+    // entry takes it, unless the number is already there or no entry is free.
+    void addFromList(const QString &name, const QString &number, const QString &userId);
 
 signals:
     // "Wyślij wiadomość": a message to the bound user.
