@@ -3,7 +3,9 @@
 // enabling and actions, the busy lamps driven by their clock from the telephones'
 // states, the bold captions of present users and the caption fonts.
 
+#include "contacts/ContactTab.h"
 #include "core/Klient.h"
+#include "db/S_CONTACT.h"
 #include "foundation/CallMode.h"
 #include "foundation/RegistryToolbox.h"
 #include "foundation/Settings.h"
@@ -62,6 +64,9 @@ private slots:
     void captionPointSizes_data();
     void captionPointSizes();
     void captionFontIsStoredAndApplied();
+    void addFromListTakesTheFirstFreeEntry();
+    void contactCaptionJoinsCompanyAndNames_data();
+    void contactCaptionJoinsCompanyAndNames();
 
 private:
     QByteArray sent(qsizetype expected = 0);
@@ -665,6 +670,67 @@ void tst_FastDialPanel::captionFontIsStoredAndApplied()
     FastDialPanel second(*m_table, *m_control, m_klient->calls(), m_klient->callMode(), m_klient->settings());
     QCOMPARE(second.captionFontIndex(), 1);
     QCOMPARE(second.label(5)->font().family(), QStringLiteral("Tahoma"));
+}
+
+// "Dopisz do numerów skróconych" from the contact and user lists.
+void tst_FastDialPanel::addFromListTakesTheFirstFreeEntry()
+{
+    m_panel->addFromList(QStringLiteral("Nowak Anna"), QStringLiteral("102"), QStringLiteral("2"));
+    QCOMPARE(m_panel->label(1)->text(), QStringLiteral("Nowak Anna"));
+    QCOMPARE(m_panel->label(1)->toolTip(), QStringLiteral("102"));
+    QCOMPARE(m_panel->label(1)->property("tag").toInt(), 2);
+    QVERIFY(m_boxes->boxes.isEmpty());
+    m_panel->addFromList(QStringLiteral("Anna"), QStringLiteral("102"), QString());
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes.first().title, QStringLiteral("Serwer CTI"));
+    QCOMPARE(m_boxes->boxes.first().text, QStringLiteral("Numer telefonu znajduje się już wśród numerów skróconych"));
+    // Without a number nothing happens.
+    m_panel->addFromList(QStringLiteral("Nobody"), QString(), QString());
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    for (int n = 2; n <= FastDialPanel::kPositions; ++n)
+        m_panel->addFromList(QStringLiteral("N%1").arg(n), QString::number(1000 + n), QString());
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    m_panel->addFromList(QStringLiteral("One more"), QStringLiteral("999"), QString());
+    QCOMPARE(m_boxes->boxes.size(), 2);
+    QCOMPARE(m_boxes->boxes.last().title, QString());
+    QCOMPARE(m_boxes->boxes.last().text, QStringLiteral("Wszystkie pozycje na panelu są zajęte"));
+}
+
+void tst_FastDialPanel::contactCaptionJoinsCompanyAndNames_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("all three") << "Alfa"
+                               << "Kowalski"
+                               << "Jan"
+                               << "Alfa Kowalski Jan";
+    QTest::newRow("no company") << ""
+                                << "Kowalski"
+                                << "Jan"
+                                << "Kowalski Jan";
+    QTest::newRow("company only") << "Alfa"
+                                  << ""
+                                  << ""
+                                  << "Alfa";
+    QTest::newRow("first name only") << ""
+                                     << ""
+                                     << "Jan"
+                                     << "Jan";
+}
+
+void tst_FastDialPanel::contactCaptionJoinsCompanyAndNames()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, name);
+    QFETCH(QString, firstName);
+    QFETCH(QString, caption);
+    S_CONTACT contact;
+    contact.company = company;
+    contact.name = name;
+    contact.firstName = firstName;
+    QCOMPARE(ContactTab::fastDialName(contact), caption);
 }
 
 QTEST_MAIN(tst_FastDialPanel)

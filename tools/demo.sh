@@ -85,6 +85,36 @@ sPhoneNumber=101
 sStorageFolder=$DEMO_DIR/Nagrania
 INI
 fi
+# Speed dial: a few of jan's buttons, the colleagues' bound to their users.
+if [ "$LOGIN" = jan ] && ! grep -q '^\[Przycisk1\]' "$SETTINGS"; then
+  cat >> "$SETTINGS" <<INI
+
+[Przycisk1]
+NazwaTel=Anna Nowak
+NumerTel=102
+IDFB=2
+[Przycisk2]
+NazwaTel=Piotr Wiśniewski
+NumerTel=103
+IDFB=3
+[Przycisk3]
+NazwaTel=Recepcja
+NumerTel=100
+IDFB=8
+[Przycisk4]
+NazwaTel=Serwis
+NumerTel=104
+IDFB=4
+[Przycisk5]
+NazwaTel=Marek Zieliński
+NumerTel=107
+IDFB=7
+[Przycisk6]
+NazwaTel=Hurtownia Alfa
+NumerTel=0221234567
+IDFB=0
+INI
+fi
 # The operator console: jan's board of the office's telephones, the reception and
 # service in a second group.
 if [ "$LOGIN" = jan ] && ! grep -q '^\[Grupa1\]' "$SETTINGS"; then

@@ -270,7 +270,8 @@ QWidget *CallPanel::buildInfoTree()
     auto *pictures = new HistoryPictures(this);
     pictures->setSourceModel(&m_klient.infoTree());
     m_treeHistory->setModel(pictures);
-    m_treeHistory->setMinimumHeight(90);
+    // It gives way first when a call's labels need the face's room.
+    m_treeHistory->setMinimumHeight(1);
     m_treeHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // "Zadzwoń" and "Notatka" on a line of the information tree.
     m_treeHistory->setContextMenuPolicy(Qt::CustomContextMenu);

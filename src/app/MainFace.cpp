@@ -3,6 +3,7 @@
 #include "widgets/SkinFace.h"
 #include "widgets/WindowPlacement.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -23,7 +24,10 @@ const QColor kSideColour(188, 198, 214);
 MainFace::MainFace(QWidget *parent)
     : QWidget(parent)
     , m_face(SkinFace::picture())
+    , m_facePicture(QPixmap::fromImage(m_face))
 {
+    // Painted without the transparent colour: outside the shape nothing is drawn.
+    m_facePicture.setMask(QBitmap::fromImage(m_face.createMaskFromColor(m_face.pixel(0, 0), Qt::MaskInColor)));
     setObjectName(QStringLiteral("Tlo"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -34,12 +38,13 @@ MainFace::MainFace(QWidget *parent)
     m_column->setSpacing(2);
     row->addWidget(column, 1);
 
-    m_showSide = new QToolButton(this);
+    m_showSide = new QToolButton(column);
     m_showSide->setObjectName(QStringLiteral("FlatSpeedButtonShowRightKonsole"));
     m_showSide->setCheckable(true);
     m_showSide->setAutoRaise(true);
     m_showSide->setArrowType(Qt::RightArrow);
     m_showSide->setToolTip(tr("Pokaż panel numerów skróconych"));
+    m_showSide->hide();
 
     m_sideHolder = new QWidget(this);
     m_sideHolder->setObjectName(QStringLiteral("PanelRightKonsoleHolder"));
@@ -63,6 +68,16 @@ void MainFace::addPart(QWidget *part, int stretch)
     m_column->addWidget(part, stretch);
 }
 
+void MainFace::addPartWithSideToggle(QWidget *part)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    part->setParent(m_column->parentWidget());
+    row->addWidget(part, 1);
+    row->addWidget(m_showSide, 0, Qt::AlignBottom);
+    m_column->addLayout(row);
+}
+
 void MainFace::setSidePanel(QWidget *panel)
 {
     m_side = panel;
@@ -76,11 +91,6 @@ void MainFace::setSkinned(bool skinned)
     m_skinned = skinned;
     m_column->setContentsMargins(skinned ? kFaceMargins : kPlainMargins);
     m_showSide->setVisible(skinned);
-    if (skinned) {
-        m_showSide->setParent(this);
-        m_showSide->move(m_face.width() - m_showSide->sizeHint().width() - 10, m_face.height() - 26);
-        m_showSide->raise();
-    }
     placeSide();
     update();
 }
@@ -111,8 +121,9 @@ void MainFace::placeSide()
     if (m_skinned) {
         setFixedSize(m_face.width() + sideWidth(), m_face.height());
     } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedHeight(kPlainHeight);
     }
 }
 
@@ -123,7 +134,7 @@ void MainFace::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (sideShown())
         painter.fillRect(QRect(m_face.width() - 30, 0, sideWidth() + 30, m_face.height()), kSideColour);
-    painter.drawImage(0, 0, m_face);
+    painter.drawPixmap(0, 0, m_facePicture);
 }
 
 void MainFace::mousePressEvent(QMouseEvent *event)

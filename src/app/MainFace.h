@@ -3,6 +3,7 @@
 #include "widgets/WindowDrag.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 class QToolButton;
@@ -17,11 +18,15 @@ class MainFace : public QWidget
 public:
     static constexpr int kSideNarrow = 131;
     static constexpr int kSideWide = 262;
+    // The plain look's height: the call's labels, the number, the speed-dial buttons.
+    static constexpr int kPlainHeight = 372;
 
     explicit MainFace(QWidget *parent = nullptr);
 
     // The parts shown on the face, top to bottom, and the side panel.
     void addPart(QWidget *part, int stretch = 0);
+    // A part with the side panel's toggle at its right.
+    void addPartWithSideToggle(QWidget *part);
     void setSidePanel(QWidget *panel);
 
     void setSkinned(bool skinned);
@@ -49,6 +54,7 @@ private:
     void placeSide();
 
     QImage m_face;
+    QPixmap m_facePicture;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_side = nullptr;
     QWidget *m_sideHolder = nullptr;

@@ -65,6 +65,9 @@ SettingsArea::SettingsArea(Klient &k, UstawBinder &binder, TfrmTrayPager &pager,
     , m_klient(k)
 {
     setObjectName(QStringLiteral("Zakladki"));
+    // The window's height decides the area's, as each page keeps it; a page then
+    // gives way rather than push the face above it.
+    setMinimumHeight(1);
     m_pages.own = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), false, this);
     m_pages.own->setObjectName(QStringLiteral("TabBaza"));
     m_pages.central = new ContactTab(k.contacts(), k.contactActions(), k.callControl(), k.session(), true, this);

@@ -255,7 +255,7 @@ void TOkno::buildWindow()
     m_fastDial = new FastDialPanel(k.fastDial(), k.callControl(), k.calls(), k.callMode(), k.settings(), m_face);
     m_fastDial->setCaption(tr("Ostrel"));
     m_face->addPart(m_callPanel, 1);
-    m_face->addPart(m_fastDial);
+    m_face->addPartWithSideToggle(m_fastDial);
     m_face->addPart(new VoipControls(k.voip(), k.callMode(), m_face));
     m_voiceMailIndicator = new VoiceMailIndicator(k.voiceMail(), m_face);
     m_face->addPart(m_voiceMailIndicator);

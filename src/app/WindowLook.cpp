@@ -62,7 +62,7 @@ WindowLook::WindowLook(QWidget &window, MainFace &face, SettingsArea &area, QWid
 void WindowLook::start()
 {
     m_area.loadLayout(m_store, screenHeight());
-    m_face.setSkinned(isSkinned());
+    m_face.setSkinned(m_settings.get(Keys::Skora));
     applySide();
     applyScheme(m_settings.get(Keys::Kolory));
     setStayOnTop(m_settings.get(Keys::NaWierzchu));
@@ -80,12 +80,12 @@ void WindowLook::start()
 
 bool WindowLook::isSkinned() const
 {
-    return m_settings.get(Keys::Skora);
+    return m_face.isSkinned();
 }
 
 int WindowLook::areaTop() const
 {
-    return isSkinned() ? SkinFace::kHeight : m_face.minimumSizeHint().height();
+    return isSkinned() ? SkinFace::kHeight : MainFace::kPlainHeight;
 }
 
 bool WindowLook::isSettingsOpen() const
@@ -141,8 +141,8 @@ void WindowLook::applySide()
 {
     const int state = m_settings.get(Keys::RightKonsoleState);
     m_face.setSide(m_settings.get(Keys::RightKonsoleVisible), state == 1);
-    if (isSkinned())
-        m_window.setFixedWidth(m_face.width());
+    // The face with its side panel, or the plain look's width.
+    m_window.setFixedWidth(isSkinned() ? m_face.width() : kPlainWidth);
     rebuildShape();
 }
 
@@ -171,18 +171,16 @@ void WindowLook::applyScheme(int index)
     if (belka)
         ColourScheme::paint(*belka, bar);
     if (title)
-        ColourScheme::paint(*title, bar, background.darker(300));
+        ColourScheme::paint(*title, bar, background);
     ColourScheme::paint(m_bar, bar);
     // The pages keep the standard colours.
-    ColourScheme::clear(m_area);
+    ColourScheme::standard(m_area);
 }
 
 void WindowLook::switchLook(bool skinned)
 {
     const int before = areaTop();
     m_face.setSkinned(skinned);
-    if (!skinned)
-        m_window.setFixedWidth(kPlainWidth);
     applySide();
     // Every page keeps the height of its own area: only the face above it changes.
     m_area.heights().shift(areaTop() - before);
@@ -222,7 +220,8 @@ void WindowLook::setStayOnTop(bool on)
 void WindowLook::settingChanged(const QString &name)
 {
     if (name == QLatin1String(Keys::Skora.name)) {
-        switchLook(isSkinned());
+        if (m_settings.get(Keys::Skora) != isSkinned())
+            switchLook(!isSkinned());
     } else if (name == QLatin1String(Keys::Kolory.name)) {
         const int index = m_settings.get(Keys::Kolory);
         logInfo("wybrany kolor %u", unsigned(index));

@@ -1,6 +1,7 @@
 #include "TFormDebug.h"
 #include "TOkno.h"
 #include "TOknoInfo.h"
+#include "WindowLook.h"
 
 #include "consoles/ConsoleController.h"
 #include "core/Klient.h"
@@ -119,6 +120,9 @@ int runProgram(QApplication &app, const QStringList &arguments)
             // The headless demo has no hand to tick "Konsola": it asks for the board at start.
             if (qgetenv("OSTREL_SHOW_OPERATOR_CONSOLE") == "1")
                 okno.klient().operatorConsole().ShowConsole(true);
+            // Nor to open a page of the settings area for its pictures.
+            if (const QByteArray page = qgetenv("OSTREL_SHOW_PAGE"); !page.isEmpty())
+                okno.look()->openPage(QString::fromLatin1(page));
             result = QApplication::exec();
         }
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr int kColumns = 4;
 constexpr int kLampSize = 10;
 // The two caption fonts: family and size in 1/96 inch units of 1/8 point.
 constexpr int kLargeUnits = 768;
@@ -124,7 +124,8 @@ QWidget *FastDialPanel::makePosition(int position, QWidget *parent)
     auto *label = new QLabel(cell);
     label->setObjectName(numbered("LabelFastDial", position));
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(kColumns * kLampSize);
+    // Room for a short name; a longer one shows whole in the hint's neighbour, the tooltip.
+    label->setMinimumWidth(8 * kLampSize);
     label->setProperty("tag", 0);
     label->installEventFilter(this);
     row->addWidget(button);

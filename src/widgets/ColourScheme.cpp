@@ -1,6 +1,6 @@
 #include "ColourScheme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -61,5 +61,18 @@ void ColourScheme::paint(QWidget &widget, const QColor &background, const QColor
 void ColourScheme::clear(QWidget &widget)
 {
     widget.setPalette(QPalette());
+    widget.setAutoFillBackground(false);
+}
+
+void ColourScheme::standard(QWidget &widget)
+{
+    // Each colour set explicitly, so that none is taken from a coloured parent.
+    const QPalette application = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                             application.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    widget.setPalette(palette);
     widget.setAutoFillBackground(false);
 }

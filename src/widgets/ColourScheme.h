@@ -19,6 +19,8 @@ public:
 
     // Gives a widget a filled background of that colour (and its text the other, when given).
     static void paint(QWidget &widget, const QColor &background, const QColor &text = QColor());
-    // Back to the style's own colours.
+    // Back to the colours the widget inherits.
     static void clear(QWidget &widget);
+    // The application's own colours, whatever the parent shows.
+    static void standard(QWidget &widget);
 };
