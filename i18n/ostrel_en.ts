@@ -4,14 +4,19 @@
 <context>
     <name>AboutPage</name>
     <message>
-        <location filename="../src/app/AboutPage.cpp" line="13"/>
+        <location filename="../src/app/AboutPage.cpp" line="14"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI client</translation>
     </message>
     <message>
-        <location filename="../src/app/AboutPage.cpp" line="14"/>
+        <location filename="../src/app/AboutPage.cpp" line="15"/>
         <source>Wersja %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="19"/>
+        <source>F1  Pomoc programu</source>
+        <translation>F1  Program help</translation>
     </message>
 </context>
 <context>
@@ -128,119 +133,133 @@ Contact administrator of CTI server.</translation>
 <context>
     <name>CallPanel</name>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="84"/>
+        <location filename="../src/app/CallPanel.cpp" line="86"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="100"/>
+        <location filename="../src/app/CallPanel.cpp" line="103"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Connected to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="104"/>
+        <location filename="../src/app/CallPanel.cpp" line="107"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>No connection to the CTI server</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="108"/>
+        <location filename="../src/app/CallPanel.cpp" line="111"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>No connection between the server and the exchange</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="125"/>
+        <location filename="../src/app/CallPanel.cpp" line="121"/>
+        <source>Schowaj okno</source>
+        <translation>Hide window</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="135"/>
         <source>Połącz</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="130"/>
+        <location filename="../src/app/CallPanel.cpp" line="140"/>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="132"/>
         <source>Pokaż lub ukryj ustawienia</source>
-        <translation>Show or hide the settings</translation>
+        <translation type="vanished">Show or hide the settings</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="136"/>
+        <location filename="../src/app/CallPanel.cpp" line="147"/>
         <source>DYSPOZ.</source>
         <translation>DISPATCH</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="137"/>
+        <location filename="../src/app/CallPanel.cpp" line="148"/>
         <source>Konsola połączeń</source>
         <translation>Connection console</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="164"/>
+        <location filename="../src/app/CallPanel.cpp" line="175"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Add the number to the database</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="191"/>
+        <location filename="../src/app/CallPanel.cpp" line="202"/>
         <source>Numer do wybrania</source>
         <translation>Number to dial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="195"/>
+        <location filename="../src/app/CallPanel.cpp" line="206"/>
         <source>Wybierz</source>
         <translation>Dial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="200"/>
+        <location filename="../src/app/CallPanel.cpp" line="211"/>
         <source>Klawiatura</source>
         <translation>Keypad</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <location filename="../src/app/CallPanel.cpp" line="244"/>
         <source>Redial</source>
         <translation>Redial</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="237"/>
+        <location filename="../src/app/CallPanel.cpp" line="248"/>
         <source>Przełącz</source>
         <translation>Transfer</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="238"/>
+        <location filename="../src/app/CallPanel.cpp" line="249"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Down: type a number; up: transfer the call to it</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="239"/>
+        <location filename="../src/app/CallPanel.cpp" line="250"/>
         <source>Hold</source>
         <translation>Hold</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="240"/>
+        <location filename="../src/app/CallPanel.cpp" line="251"/>
         <source>ON/OFF</source>
         <translation>ON/OFF</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="273"/>
+        <location filename="../src/app/CallPanel.cpp" line="285"/>
         <source>Zadzwoń</source>
         <translation>Call</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="274"/>
+        <location filename="../src/app/CallPanel.cpp" line="286"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="354"/>
+        <location filename="../src/app/CallPanel.cpp" line="366"/>
         <source>NOTATKA</source>
         <translation>NOTE</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="366"/>
+        <location filename="../src/app/CallPanel.cpp" line="378"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Click to set a description</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="368"/>
+        <location filename="../src/app/CallPanel.cpp" line="380"/>
         <source>(brak opisu)</source>
         <translation>(no description)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="395"/>
+        <source>Mniej opcji</source>
+        <translation>Fewer options</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="395"/>
+        <source>Więcej opcji</source>
+        <translation>More options</translation>
     </message>
 </context>
 <context>
@@ -451,6 +470,34 @@ Error code: </translation>
     </message>
 </context>
 <context>
+    <name>ColourScheme</name>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="34"/>
+        <source>Żółty</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="34"/>
+        <source>Różowy</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="35"/>
+        <source>Niebieski</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="36"/>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="37"/>
+        <source>Biały</source>
+        <translation>White</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <location filename="../src/app/ConfigPage.cpp" line="75"/>
@@ -551,104 +598,110 @@ Error code: </translation>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="121"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="131"/>
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="122"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="132"/>
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="123"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="133"/>
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="124"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="134"/>
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="129"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="140"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="139"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="150"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="159"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="170"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="137"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="147"/>
         <source>Zamów połączenie</source>
         <translation>Order a call</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="146"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
         <source>Wyślij SMS</source>
         <translation>Send SMS</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="167"/>
+        <source>Dopisz do numerów skróconych</source>
+        <translation>Add to speed dial</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="168"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="188"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="255"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="274"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="275"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="294"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="286"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>
@@ -656,39 +709,54 @@ Error code: </translation>
 <context>
     <name>FastDialPanel</name>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="78"/>
         <source>MS Sans Serif [8] - duży</source>
         <translation>MS Sans Serif [8] - large</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="78"/>
         <source>Tahoma [7] - mały</source>
         <translation>Tahoma [7] - small</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="141"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="143"/>
         <source>Przekaż aktualną rozmowę</source>
         <translation>Transfer the current call</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="142"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="144"/>
         <source>Wyślij wiadomość</source>
         <translation>Send message</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="145"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="147"/>
         <source>Wyślij SMS</source>
         <translation>Send SMS</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="148"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
         <source>Edytuj</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="152"/>
         <source>Usuń ze skróconych</source>
         <translation>Remove from speed dial</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="277"/>
+        <source>Serwer CTI</source>
+        <translation>CTI Server</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="277"/>
+        <source>Numer telefonu znajduje się już wśród numerów skróconych</source>
+        <translation>The telephone number is already among the speed-dial numbers</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="281"/>
+        <source>Wszystkie pozycje na panelu są zajęte</source>
+        <translation>All items on panel are busy</translation>
     </message>
 </context>
 <context>
@@ -857,6 +925,19 @@ Contact administrator</translation>
         <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="68"/>
         <source>pozostaw połączenie nieodebrane przez [s]:</source>
         <translation>keep an unanswered call for [s]:</translation>
+    </message>
+</context>
+<context>
+    <name>MainFace</name>
+    <message>
+        <location filename="../src/app/MainFace.cpp" line="46"/>
+        <source>Pokaż panel numerów skróconych</source>
+        <translation>Show the speed-dial panel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainFace.cpp" line="58"/>
+        <source>Jedna lub dwie kolumny</source>
+        <translation>One or two columns</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1311,59 @@ Error code: </translation>
         <location filename="../src/media/RecordingsPage.cpp" line="129"/>
         <source>Zachowaj zaznaczone nagrania</source>
         <translation>Keep the selected recordings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsArea</name>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="85"/>
+        <source>Baza własna</source>
+        <translation>Own base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="86"/>
+        <source>Baza centralna</source>
+        <translation>Central base</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="87"/>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="88"/>
+        <source>Poczta głos.</source>
+        <translation>Voice mail</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="89"/>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="90"/>
+        <source>Konfiguracja CTI</source>
+        <translation>CTI configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="91"/>
+        <source>Powiadomienia</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="92"/>
+        <source>Dźwięki</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="93"/>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="95"/>
+        <source>Konfiguracja VOIP</source>
+        <translation>VoIP configuration</translation>
     </message>
 </context>
 <context>
@@ -2391,14 +2525,16 @@ Other numbers: without a leading zero.</translation>
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="116"/>
-        <location filename="../src/app/TOkno.cpp" line="133"/>
-        <location filename="../src/app/TOkno.cpp" line="386"/>
-        <location filename="../src/app/TOkno.cpp" line="663"/>
-        <location filename="../src/app/TOkno.cpp" line="711"/>
-        <location filename="../src/app/TOkno.cpp" line="788"/>
-        <location filename="../src/app/TrayIcon.cpp" line="44"/>
-        <location filename="../src/app/TrayIcon.cpp" line="48"/>
+        <location filename="../src/app/HelpFile.cpp" line="37"/>
+        <location filename="../src/app/TOkno.cpp" line="126"/>
+        <location filename="../src/app/TOkno.cpp" line="143"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="370"/>
+        <location filename="../src/app/TOkno.cpp" line="670"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TrayIcon.cpp" line="45"/>
+        <location filename="../src/app/TrayIcon.cpp" line="51"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
         <location filename="../src/link/LoginSession.cpp" line="199"/>
@@ -2411,62 +2547,79 @@ Other numbers: without a leading zero.</translation>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="134"/>
+        <location filename="../src/app/HelpFile.cpp" line="38"/>
+        <source>Otwarcie pliku pomocy nie powiodło się.</source>
+        <translation>The help file could not be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="144"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/SettingsArea.cpp" line="37"/>
+        <location filename="../src/app/TrayIcon.cpp" line="74"/>
         <source>Baza własna</source>
         <translation>Own base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/SettingsArea.cpp" line="38"/>
+        <location filename="../src/app/TrayIcon.cpp" line="75"/>
         <source>Baza centralna</source>
         <translation>Central base</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/SettingsArea.cpp" line="33"/>
         <source>Historia</source>
         <translation>History</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/SettingsArea.cpp" line="34"/>
         <source>Poczta głos.</source>
         <translation>Voice mail</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/SettingsArea.cpp" line="39"/>
+        <source>Terminarz</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="40"/>
         <source>Forum</source>
         <translation>Forum</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/SettingsArea.cpp" line="41"/>
         <source>Konfiguracja CTI</source>
         <translation>CTI configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <source>Powiadomienia</source>
-        <translation>Notifications</translation>
+        <location filename="../src/app/SettingsArea.cpp" line="177"/>
+        <source>Pokazywane zakładki:</source>
+        <translation>Pages shown:</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="261"/>
+        <source>Powiadomienia</source>
+        <translation type="vanished">Notifications</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="42"/>
         <source>Dźwięki</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/SettingsArea.cpp" line="43"/>
         <source>O programie</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="265"/>
         <source>Konfiguracja VOIP</source>
-        <translation>VoIP configuration</translation>
+        <translation type="vanished">VoIP configuration</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320"/>
+        <location filename="../src/app/SettingsArea.cpp" line="36"/>
+        <location filename="../src/app/TOkno.cpp" line="336"/>
+        <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
     </message>
@@ -2551,27 +2704,47 @@ Other numbers: without a leading zero.</translation>
         <translation type="vanished">Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="49"/>
+        <location filename="../src/app/TrayIcon.cpp" line="61"/>
         <source>Ustaw status</source>
         <translation>Set status</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="50"/>
+        <location filename="../src/app/TrayIcon.cpp" line="72"/>
         <source>Książka telefoniczna</source>
         <translation>Phone book</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <location filename="../src/app/TrayIcon.cpp" line="54"/>
         <source>Konsola</source>
         <translation>Console</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="55"/>
+        <location filename="../src/app/TrayIcon.cpp" line="57"/>
         <source>Konsola połączeń</source>
         <translation>Connection console</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="60"/>
+        <location filename="../src/app/TrayIcon.cpp" line="67"/>
+        <source>Połączenia przychodzące</source>
+        <translation>Incoming calls</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="68"/>
+        <source>Połączenia wychodzące</source>
+        <translation>Outgoing calls</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="69"/>
+        <source>Wiadomości SMS</source>
+        <translation>SMS messages</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="70"/>
+        <source>Wiadomości CTI</source>
+        <translation>CTI messages</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="77"/>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
@@ -2736,7 +2909,7 @@ Other numbers: without a leading zero.</translation>
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="663"/>
+        <location filename="../src/app/TOkno.cpp" line="670"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2744,32 +2917,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="689"/>
+        <location filename="../src/app/TOkno.cpp" line="696"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="689"/>
+        <location filename="../src/app/TOkno.cpp" line="696"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="711"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="723"/>
+        <location filename="../src/app/TOkno.cpp" line="730"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="723"/>
+        <location filename="../src/app/TOkno.cpp" line="730"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="796"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -3243,9 +3416,15 @@ The password has not been changed</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/RecordingWiring.cpp" line="25"/>
+        <location filename="../src/app/RecordingWiring.cpp" line="28"/>
+        <location filename="../src/app/SettingsArea.cpp" line="35"/>
         <source>Nagrania</source>
         <translation>Recordings</translation>
+    </message>
+    <message>
+        <location filename="../src/app/RecordingWiring.cpp" line="36"/>
+        <source>Nagrywanie rozmów lub notatek głosowych</source>
+        <translation>Recording of calls or voice notes</translation>
     </message>
     <message>
         <location filename="../src/media/RecordingsModel.cpp" line="56"/>
@@ -3617,7 +3796,12 @@ The password has not been changed</translation>
         <translation>Find telephone</translation>
     </message>
     <message>
-        <location filename="../src/consoles/UsersPage.cpp" line="156"/>
+        <location filename="../src/consoles/UsersPage.cpp" line="135"/>
+        <source>Dopisz do numerów skróconych</source>
+        <translation>Add to speed dial</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="166"/>
         <source>Zadzwoń: </source>
         <translation>Call: </translation>
     </message>
@@ -4017,6 +4201,49 @@ Missing function: </translation>
         <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="22"/>
+        <source>Okno programu</source>
+        <translation>Program window</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="30"/>
+        <source>Wygląd modern</source>
+        <translation>Modern look</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="46"/>
+        <source>Kolory</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="48"/>
+        <source>Ukrywaj okno po czasie [s]</source>
+        <translation>Hide the window after [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="72"/>
+        <source>Ukrywaj notatki po [s]</source>
+        <translation>Hide notes after [s]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="74"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="78"/>
+        <source>Uruchamiaj schowany w zasobniku</source>
+        <translation>Start hidden in the tray</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="88"/>
+        <source>Czcionka numerów skróconych</source>
+        <translation>Speed-dial font</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,19 @@
 <context>
     <name>AboutPage</name>
     <message>
-        <location filename="../src/app/AboutPage.cpp" line="13"/>
+        <location filename="../src/app/AboutPage.cpp" line="14"/>
         <source>Ostrel — klient CTI</source>
         <translation>Ostrel — CTI-клиент</translation>
     </message>
     <message>
-        <location filename="../src/app/AboutPage.cpp" line="14"/>
+        <location filename="../src/app/AboutPage.cpp" line="15"/>
         <source>Wersja %1</source>
         <translation>Версия %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="19"/>
+        <source>F1  Pomoc programu</source>
+        <translation>F1  Справка</translation>
     </message>
 </context>
 <context>
@@ -128,119 +133,133 @@ Skontaktuj się z administratorem serwera CTI.</source>
 <context>
     <name>CallPanel</name>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="84"/>
+        <location filename="../src/app/CallPanel.cpp" line="86"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="100"/>
+        <location filename="../src/app/CallPanel.cpp" line="103"/>
         <source>Połączony z serwerem CTI</source>
         <translation>Подключено к CTI-серверу</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="104"/>
+        <location filename="../src/app/CallPanel.cpp" line="107"/>
         <source>Brak połączenia z serwerem CTI</source>
         <translation>Нет соединения с CTI-сервером</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="108"/>
+        <location filename="../src/app/CallPanel.cpp" line="111"/>
         <source>Brak połączenia pomiędzy serwerem a centralą</source>
         <translation>Нет связи между сервером и АТС</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="125"/>
+        <location filename="../src/app/CallPanel.cpp" line="121"/>
+        <source>Schowaj okno</source>
+        <translation>Скрыть окно</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="135"/>
         <source>Połącz</source>
         <translation>Подключить</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="130"/>
+        <location filename="../src/app/CallPanel.cpp" line="140"/>
         <source>Opcje</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="132"/>
         <source>Pokaż lub ukryj ustawienia</source>
-        <translation>Показать или скрыть настройки</translation>
+        <translation type="vanished">Показать или скрыть настройки</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="136"/>
+        <location filename="../src/app/CallPanel.cpp" line="147"/>
         <source>DYSPOZ.</source>
         <translation>ДИСП.</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="137"/>
+        <location filename="../src/app/CallPanel.cpp" line="148"/>
         <source>Konsola połączeń</source>
         <translation>Консоль соединений</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="164"/>
+        <location filename="../src/app/CallPanel.cpp" line="175"/>
         <source>Dopisz numer do bazy danych</source>
         <translation>Добавить номер в базу</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="191"/>
+        <location filename="../src/app/CallPanel.cpp" line="202"/>
         <source>Numer do wybrania</source>
         <translation>Номер для набора</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="195"/>
+        <location filename="../src/app/CallPanel.cpp" line="206"/>
         <source>Wybierz</source>
         <translation>Набрать</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="200"/>
+        <location filename="../src/app/CallPanel.cpp" line="211"/>
         <source>Klawiatura</source>
         <translation>Клавиатура</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="233"/>
+        <location filename="../src/app/CallPanel.cpp" line="244"/>
         <source>Redial</source>
         <translation>Повтор</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="237"/>
+        <location filename="../src/app/CallPanel.cpp" line="248"/>
         <source>Przełącz</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="238"/>
+        <location filename="../src/app/CallPanel.cpp" line="249"/>
         <source>Wciśnięty: wpisz numer; zwolniony: przełącz rozmowę na ten numer</source>
         <translation>Нажата: введите номер; отпущена: перевести разговор на этот номер</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="239"/>
+        <location filename="../src/app/CallPanel.cpp" line="250"/>
         <source>Hold</source>
         <translation>Удержание</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="240"/>
+        <location filename="../src/app/CallPanel.cpp" line="251"/>
         <source>ON/OFF</source>
         <translation>ВКЛ/ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="273"/>
+        <location filename="../src/app/CallPanel.cpp" line="285"/>
         <source>Zadzwoń</source>
         <translation>Позвонить</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="274"/>
+        <location filename="../src/app/CallPanel.cpp" line="286"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="354"/>
+        <location filename="../src/app/CallPanel.cpp" line="366"/>
         <source>NOTATKA</source>
         <translation>ЗАМЕТКА</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="366"/>
+        <location filename="../src/app/CallPanel.cpp" line="378"/>
         <source>Kliknij, aby ustawić opis</source>
         <translation>Нажмите, чтобы задать описание</translation>
     </message>
     <message>
-        <location filename="../src/app/CallPanel.cpp" line="368"/>
+        <location filename="../src/app/CallPanel.cpp" line="380"/>
         <source>(brak opisu)</source>
         <translation>(нет описания)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="395"/>
+        <source>Mniej opcji</source>
+        <translation>Меньше параметров</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CallPanel.cpp" line="395"/>
+        <source>Więcej opcji</source>
+        <translation>Больше параметров</translation>
     </message>
 </context>
 <context>
@@ -451,6 +470,34 @@ Kod błędu: </source>
     </message>
 </context>
 <context>
+    <name>ColourScheme</name>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="34"/>
+        <source>Żółty</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="34"/>
+        <source>Różowy</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="35"/>
+        <source>Niebieski</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="36"/>
+        <source>Zielony</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/ColourScheme.cpp" line="37"/>
+        <source>Biały</source>
+        <translation>Белый</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <location filename="../src/app/ConfigPage.cpp" line="75"/>
@@ -551,104 +598,110 @@ Kod błędu: </source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="121"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="131"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="122"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="132"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="123"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="133"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="124"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="134"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="129"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="140"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="139"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="150"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="159"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="170"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="137"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="147"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="146"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
         <source>Wyślij SMS</source>
         <translation>Отправить SMS</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="167"/>
+        <source>Dopisz do numerów skróconych</source>
+        <translation>Добавить в быстрый набор</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="163"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="168"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="188"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="255"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="274"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="275"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="294"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="215"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="232"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="236"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="243"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="249"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="286"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
@@ -656,39 +709,54 @@ Kod błędu: </source>
 <context>
     <name>FastDialPanel</name>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="78"/>
         <source>MS Sans Serif [8] - duży</source>
         <translation>MS Sans Serif [8] - крупный</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="77"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="78"/>
         <source>Tahoma [7] - mały</source>
         <translation>Tahoma [7] - мелкий</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="141"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="143"/>
         <source>Przekaż aktualną rozmowę</source>
         <translation>Перевести текущий разговор</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="142"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="144"/>
         <source>Wyślij wiadomość</source>
         <translation>Отправить сообщение</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="145"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="147"/>
         <source>Wyślij SMS</source>
         <translation>Отправить SMS</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="148"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
         <source>Edytuj</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../src/telephony/FastDialPanel.cpp" line="150"/>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="152"/>
         <source>Usuń ze skróconych</source>
         <translation>Удалить из быстрого набора</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="277"/>
+        <source>Serwer CTI</source>
+        <translation>Сервер CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="277"/>
+        <source>Numer telefonu znajduje się już wśród numerów skróconych</source>
+        <translation>Этот номер уже есть среди номеров быстрого набора</translation>
+    </message>
+    <message>
+        <location filename="../src/telephony/FastDialPanel.cpp" line="281"/>
+        <source>Wszystkie pozycje na panelu są zajęte</source>
+        <translation>Все позиции на панели заняты</translation>
     </message>
 </context>
 <context>
@@ -857,6 +925,19 @@ Skontaktuj się z administratorem</source>
         <location filename="../src/consoles/KonsolaPolaczenOptions.cpp" line="68"/>
         <source>pozostaw połączenie nieodebrane przez [s]:</source>
         <translation>показывать непринятый звонок [с]:</translation>
+    </message>
+</context>
+<context>
+    <name>MainFace</name>
+    <message>
+        <location filename="../src/app/MainFace.cpp" line="46"/>
+        <source>Pokaż panel numerów skróconych</source>
+        <translation>Показать панель быстрого набора</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainFace.cpp" line="58"/>
+        <source>Jedna lub dwie kolumny</source>
+        <translation>Одна или две колонки</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1311,59 @@ Kod błędu: </source>
         <location filename="../src/media/RecordingsPage.cpp" line="129"/>
         <source>Zachowaj zaznaczone nagrania</source>
         <translation>Сохранить выбранные записи</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsArea</name>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="85"/>
+        <source>Baza własna</source>
+        <translation>Личная база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="86"/>
+        <source>Baza centralna</source>
+        <translation>Общая база</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="87"/>
+        <source>Historia</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="88"/>
+        <source>Poczta głos.</source>
+        <translation>Голос. почта</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="89"/>
+        <source>Forum</source>
+        <translation>Форум</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="90"/>
+        <source>Konfiguracja CTI</source>
+        <translation>Настройка CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="91"/>
+        <source>Powiadomienia</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="92"/>
+        <source>Dźwięki</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="93"/>
+        <source>O programie</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="95"/>
+        <source>Konfiguracja VOIP</source>
+        <translation>Настройка VoIP</translation>
     </message>
 </context>
 <context>
@@ -2391,14 +2525,16 @@ Pozostałe numery: bez zera na początku.</source>
 <context>
     <name>TOkno</name>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="116"/>
-        <location filename="../src/app/TOkno.cpp" line="133"/>
-        <location filename="../src/app/TOkno.cpp" line="386"/>
-        <location filename="../src/app/TOkno.cpp" line="663"/>
-        <location filename="../src/app/TOkno.cpp" line="711"/>
-        <location filename="../src/app/TOkno.cpp" line="788"/>
-        <location filename="../src/app/TrayIcon.cpp" line="44"/>
-        <location filename="../src/app/TrayIcon.cpp" line="48"/>
+        <location filename="../src/app/HelpFile.cpp" line="37"/>
+        <location filename="../src/app/TOkno.cpp" line="126"/>
+        <location filename="../src/app/TOkno.cpp" line="143"/>
+        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/TOkno.cpp" line="370"/>
+        <location filename="../src/app/TOkno.cpp" line="670"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TrayIcon.cpp" line="45"/>
+        <location filename="../src/app/TrayIcon.cpp" line="51"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
         <location filename="../src/link/LoginSession.cpp" line="199"/>
@@ -2411,62 +2547,79 @@ Pozostałe numery: bez zera na początku.</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="134"/>
+        <location filename="../src/app/HelpFile.cpp" line="38"/>
+        <source>Otwarcie pliku pomocy nie powiodło się.</source>
+        <translation>Не удалось открыть файл справки.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TOkno.cpp" line="144"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="253"/>
+        <location filename="../src/app/SettingsArea.cpp" line="37"/>
+        <location filename="../src/app/TrayIcon.cpp" line="74"/>
         <source>Baza własna</source>
         <translation>Своя база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="254"/>
+        <location filename="../src/app/SettingsArea.cpp" line="38"/>
+        <location filename="../src/app/TrayIcon.cpp" line="75"/>
         <source>Baza centralna</source>
         <translation>Общая база</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
+        <location filename="../src/app/SettingsArea.cpp" line="33"/>
         <source>Historia</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="257"/>
+        <location filename="../src/app/SettingsArea.cpp" line="34"/>
         <source>Poczta głos.</source>
         <translation>Голос. почта</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="258"/>
+        <location filename="../src/app/SettingsArea.cpp" line="39"/>
+        <source>Terminarz</source>
+        <translation>Ежедневник</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="40"/>
         <source>Forum</source>
         <translation>Форум</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="259"/>
+        <location filename="../src/app/SettingsArea.cpp" line="41"/>
         <source>Konfiguracja CTI</source>
         <translation>Настройка CTI</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <source>Powiadomienia</source>
-        <translation>Уведомления</translation>
+        <location filename="../src/app/SettingsArea.cpp" line="177"/>
+        <source>Pokazywane zakładki:</source>
+        <translation>Показываемые вкладки:</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="261"/>
+        <source>Powiadomienia</source>
+        <translation type="vanished">Уведомления</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SettingsArea.cpp" line="42"/>
         <source>Dźwięki</source>
         <translation>Звуки</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="262"/>
+        <location filename="../src/app/SettingsArea.cpp" line="43"/>
         <source>O programie</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="265"/>
         <source>Konfiguracja VOIP</source>
-        <translation>Настройка VoIP</translation>
+        <translation type="vanished">Настройка VoIP</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="320"/>
+        <location filename="../src/app/SettingsArea.cpp" line="36"/>
+        <location filename="../src/app/TOkno.cpp" line="336"/>
+        <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
     </message>
@@ -2551,27 +2704,47 @@ Pozostałe numery: bez zera na początku.</source>
         <translation type="vanished">Версия %1</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="49"/>
+        <location filename="../src/app/TrayIcon.cpp" line="61"/>
         <source>Ustaw status</source>
         <translation>Установить статус</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="50"/>
+        <location filename="../src/app/TrayIcon.cpp" line="72"/>
         <source>Książka telefoniczna</source>
         <translation>Телефонная книга</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="52"/>
+        <location filename="../src/app/TrayIcon.cpp" line="54"/>
         <source>Konsola</source>
         <translation>Консоль</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="55"/>
+        <location filename="../src/app/TrayIcon.cpp" line="57"/>
         <source>Konsola połączeń</source>
         <translation>Консоль соединений</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayIcon.cpp" line="60"/>
+        <location filename="../src/app/TrayIcon.cpp" line="67"/>
+        <source>Połączenia przychodzące</source>
+        <translation>Входящие звонки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="68"/>
+        <source>Połączenia wychodzące</source>
+        <translation>Исходящие звонки</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="69"/>
+        <source>Wiadomości SMS</source>
+        <translation>SMS-сообщения</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="70"/>
+        <source>Wiadomości CTI</source>
+        <translation>Сообщения CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayIcon.cpp" line="77"/>
         <source>Zamknij</source>
         <translation>Закрыть</translation>
     </message>
@@ -2736,7 +2909,7 @@ Pozostałe numery: bez zera na początku.</source>
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="663"/>
+        <location filename="../src/app/TOkno.cpp" line="670"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2744,32 +2917,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="689"/>
+        <location filename="../src/app/TOkno.cpp" line="696"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="689"/>
+        <location filename="../src/app/TOkno.cpp" line="696"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="711"/>
+        <location filename="../src/app/TOkno.cpp" line="718"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="723"/>
+        <location filename="../src/app/TOkno.cpp" line="730"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="723"/>
+        <location filename="../src/app/TOkno.cpp" line="730"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="789"/>
+        <location filename="../src/app/TOkno.cpp" line="796"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -3242,9 +3415,15 @@ Hasło nie zostało zmienione</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/app/RecordingWiring.cpp" line="25"/>
+        <location filename="../src/app/RecordingWiring.cpp" line="28"/>
+        <location filename="../src/app/SettingsArea.cpp" line="35"/>
         <source>Nagrania</source>
         <translation>Записи</translation>
+    </message>
+    <message>
+        <location filename="../src/app/RecordingWiring.cpp" line="36"/>
+        <source>Nagrywanie rozmów lub notatek głosowych</source>
+        <translation>Запись разговоров или голосовых заметок</translation>
     </message>
     <message>
         <location filename="../src/media/RecordingsModel.cpp" line="56"/>
@@ -3616,7 +3795,12 @@ Hasło nie zostało zmienione</source>
         <translation>Найти телефон</translation>
     </message>
     <message>
-        <location filename="../src/consoles/UsersPage.cpp" line="156"/>
+        <location filename="../src/consoles/UsersPage.cpp" line="135"/>
+        <source>Dopisz do numerów skróconych</source>
+        <translation>Добавить в быстрый набор</translation>
+    </message>
+    <message>
+        <location filename="../src/consoles/UsersPage.cpp" line="166"/>
         <source>Zadzwoń: </source>
         <translation>Позвонить: </translation>
     </message>
@@ -4016,6 +4200,49 @@ Brak funkcji: </source>
         <location filename="../src/media/VoipWindowHost.cpp" line="27"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="22"/>
+        <source>Okno programu</source>
+        <translation>Окно программы</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="30"/>
+        <source>Wygląd modern</source>
+        <translation>Современный вид</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="46"/>
+        <source>Kolory</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="48"/>
+        <source>Ukrywaj okno po czasie [s]</source>
+        <translation>Скрывать окно через [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="72"/>
+        <source>Ukrywaj notatki po [s]</source>
+        <translation>Скрывать заметки через [с]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="74"/>
+        <source>Zawsze na wierzchu</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="78"/>
+        <source>Uruchamiaj schowany w zasobniku</source>
+        <translation>Запускать свёрнутым в трей</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowOptions.cpp" line="88"/>
+        <source>Czcionka numerów skróconych</source>
+        <translation>Шрифт быстрого набора</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,7 @@ QWidget *CallPanel::buildTitle()
     m_nazwaProgramu->installEventFilter(this);
     title->addWidget(m_nazwaProgramu);
     title->addStretch(1);
+    m_title = title;
 
     // The three icons share one place; a fixed-size slot keeps the layout still while they blink.
     auto *indicator = new QWidget(row);
@@ -377,6 +378,13 @@ void CallPanel::showDescription(const QString &text, bool on, const QString &lab
     m_myOpisL->setToolTip(on ? text : tr("Kliknij, aby ustawić opis"));
     if (!on || text.isEmpty())
         m_myOpisL->setText(tr("(brak opisu)"));
+}
+
+void CallPanel::addIndicator(QWidget *indicator)
+{
+    indicator->setParent(m_title->parentWidget());
+    // After the stretch, before the link's icons.
+    m_title->insertWidget(2, indicator);
 }
 
 void CallPanel::showSettingsOpen(bool open)

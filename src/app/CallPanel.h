@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class Klient;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -32,6 +33,8 @@ public:
     QToolButton *connectionConsoleButton() const { return m_konsolaPolaczen; }
     bool dopiszShowsNote() const { return m_dopiszNote; }
 
+    // A state picture in the title bar, beside the link's icons.
+    void addIndicator(QWidget *indicator);
     // The settings area's button shows whether the area is open.
     void showSettingsOpen(bool open);
     // The one-second clock: the ringing picture and the link indicators.
@@ -71,6 +74,7 @@ private:
     void showDopiszPicture(bool note);
 
     Klient &m_klient;
+    QHBoxLayout *m_title = nullptr;
     QLabel *m_nazwaProgramu = nullptr;
     QLabel *m_icoPol = nullptr;
     QLabel *m_icoRoz = nullptr;

@@ -1,9 +1,11 @@
 #include "RecordingWiring.h"
 
+#include "CallPanel.h"
 #include "ConfigPage.h"
 #include "TOkno.h"
 
 #include "core/Klient.h"
+#include "media/CallRecorder.h"
 #include "media/RecordingHost.h"
 #include "media/RecordingOptions.h"
 #include "media/RecordingsPage.h"
@@ -13,6 +15,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 void RecordingWiring::attach(TOkno &window)
 {
@@ -27,6 +30,17 @@ void RecordingWiring::attach(TOkno &window)
         window.registerListView(page->list()->objectName(), page->list()->horizontalHeader());
     }
     window.configPage()->addSection(host->makeOptions(window.configPage()));
+    // The face's recording picture: it shows the state, it does not start anything.
+    auto *skin = new QToolButton;
+    skin->setObjectName(QStringLiteral("btnRecordSkin"));
+    skin->setToolTip(TOkno::tr("Nagrywanie rozmów lub notatek głosowych"));
+    skin->setAutoRaise(true);
+    skin->setCheckable(true);
+    skin->setAttribute(Qt::WA_TransparentForMouseEvents);
+    skin->setText(QStringLiteral("●"));
+    skin->setStyleSheet(QStringLiteral("QToolButton { color: #909090; } QToolButton:checked { color: #d00000; }"));
+    QObject::connect(&host->recorder(), &CallRecorder::recordingChanged, skin, &QToolButton::setChecked);
+    window.callPanel()->addIndicator(skin);
     if (QTimer *clock = window.clock())
         QObject::connect(clock, &QTimer::timeout, host, &RecordingHost::tick);
     QObject::connect(&window, &TOkno::closing, host, &RecordingHost::shutDown);

@@ -18,6 +18,7 @@
 #include "foundation/TerminationSignals.h"
 #include "foundation/WindowKeys.h"
 #include "link/CtiLink.h"
+#include "telephony/FastDialPanel.h"
 #include "widgets/WidgetMessageBoxes.h"
 
 #include <QApplication>
@@ -123,6 +124,8 @@ int runProgram(QApplication &app, const QStringList &arguments)
             // Nor to open a page of the settings area for its pictures.
             if (const QByteArray page = qgetenv("OSTREL_SHOW_PAGE"); !page.isEmpty())
                 okno.look()->openPage(QString::fromLatin1(page));
+            if (qgetenv("OSTREL_SHOW_FASTDIAL_DIALOG") == "1")
+                okno.fastDial()->edit(1);
             result = QApplication::exec();
         }
     }

@@ -14,7 +14,7 @@ public:
     {
         QString title;
         QString text;
-        Icon icon;
+        Icon icon = Icon::None;
     };
 
     RecordingMessageBoxes() { install(this); }
