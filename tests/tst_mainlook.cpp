@@ -55,6 +55,8 @@ private slots:
     void sidePanelWidensTheSkinnedWindow();
     void hidesAfterItsTimeUnlessADialogHoldsIt();
     void hideTimeBelowThreeIsRefusedInTheField();
+    void stayOnTopFollowsItsSetting();
+    void draggingStopsAtTheScreensRightEdgeAndStoresThePlace();
 
 private:
     void createWindow(bool skinned);
@@ -403,6 +405,45 @@ void tst_MainLook::hideTimeBelowThreeIsRefusedInTheField()
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(m_okno->autoHide()->countdown().reloadMs(), 30000);
     QCOMPARE(m_okno->typedSettings().get(Keys::CzasWys), QStringLiteral("30"));
+}
+
+void tst_MainLook::stayOnTopFollowsItsSetting()
+{
+    createWindow(false);
+    QVERIFY(!(m_okno->windowFlags() & Qt::WindowStaysOnTopHint));
+    m_okno->typedSettings().set(Keys::NaWierzchu, true);
+    QVERIFY(m_okno->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(m_okno->isVisible());
+    m_okno->typedSettings().set(Keys::NaWierzchu, false);
+    QVERIFY(!(m_okno->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(m_okno->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void tst_MainLook::draggingStopsAtTheScreensRightEdgeAndStoresThePlace()
+{
+    createWindow(true);
+    auto *face = m_okno->findChild<MainFace *>();
+    QVERIFY(face);
+    const QRect screen = m_okno->screen()->geometry();
+    m_okno->move(100, 100);
+    const QPoint grip(200, 30);
+    const QPoint start = face->mapToGlobal(grip);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(grip), QPointF(start), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(face, &press);
+    const QPoint far = start + QPoint(screen.width(), 50);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip), QPointF(far), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(face, &move);
+    // The skinned face may overhang by the columns its shape leaves out (8 without the side panel).
+    QCOMPARE(m_okno->pos(), QPoint(screen.right() + 1 - m_okno->width() + 8, 150));
+    const QPoint back = start + QPoint(-50, -40);
+    QMouseEvent moveBack(QEvent::MouseMove, QPointF(grip), QPointF(back), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(face, &moveBack);
+    QCOMPARE(m_okno->pos(), QPoint(50, 60));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(grip), QPointF(back), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(face, &release);
+    RegistryToolbox store;
+    QCOMPARE(store.readInteger(QStringLiteral("PozycjaX"), -1), 50);
+    QCOMPARE(store.readInteger(QStringLiteral("PozycjaY"), -1), 60);
 }
 
 QTEST_MAIN(tst_MainLook)
