@@ -6,8 +6,10 @@
 #include "ConfigPage.h"
 #include "ConnectionConsoleWiring.h"
 #include "ConsoleWiring.h"
+#include "ContactFilesWiring.h"
 #include "GlobalHotKey.h"
 #include "HelpFile.h"
+#include "LegacyImportWiring.h"
 #include "MainFace.h"
 #include "MainShortcuts.h"
 #include "RecordingWiring.h"
@@ -162,6 +164,8 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     startClocks();
     RecordingWiring::attach(*this);
     ConsoleWiring::attach(*this);
+    ContactFilesWiring::attach(*this);
+    LegacyImportWiring::attach(*this);
     // Every page exists now: the look, the place and the pages' layout.
     m_look->start();
 

@@ -138,6 +138,7 @@ QString ContactActions::removeGroup(ContactBase &base, int groupId)
         return formText(QT_TRANSLATE_NOOP("TAddAForm", "Błąd przy próbie usunięcia grupy dla kontaktów.\n")) +
                DbErrorMessage(status);
     base.removeGroup(groupId);
+    emit groupRemoved(groupId);
     return {};
 }
 

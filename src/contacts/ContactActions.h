@@ -52,6 +52,8 @@ signals:
     void centralContactUpdated(const S_CONTACT &contact);
     void centralContactDeleted(const QString &id);
     void centralGroupAdded(int id, const QString &name);
+    // A group was removed from either base (its notice goes out for both).
+    void groupRemoved(int id);
 
 private:
     QString addGroup(ContactBase &base, const QString &name, int &id, const char *failure);

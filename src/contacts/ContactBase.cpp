@@ -42,6 +42,7 @@ void ContactBase::reset(const std::vector<S_CONTACT> &contacts, std::map<int, QS
 
 void ContactBase::replaceContents(ContactStore contacts, std::map<int, QString> groups)
 {
+    forgetChanges();
     m_store = std::move(contacts);
     m_store.squeeze();
     m_groups = std::move(groups);
@@ -52,6 +53,7 @@ void ContactBase::replaceContents(ContactStore contacts, std::map<int, QString> 
 
 void ContactBase::takeContents(ContactBase &&read)
 {
+    forgetChanges();
     m_store = std::move(read.m_store);
     m_search = std::move(read.m_search);
     m_groups = std::move(read.m_groups);
@@ -225,6 +227,7 @@ void ContactBase::sort(Column column, bool ascending)
 
 void ContactBase::rebuildIndexes()
 {
+    m_staleEntries = 0;
     m_numbers.clear();
     m_ids.clear();
     m_numbers.reserve(size_t(size()) * 2);
@@ -257,6 +260,16 @@ bool ContactBase::update(const S_CONTACT &contact)
     if (position < 0)
         return false;
     m_store.replace(position, contact);
+    if (m_batching) {
+        // The old numbers' entries stay behind: a lookup confirms each candidate
+        // against the contact, so they find nothing. The table is rebuilt once
+        // they outnumber the contacts.
+        indexContact(position);
+        if (++m_staleEntries > size())
+            rebuildIndexes();
+        m_searchStale = true;
+        return true;
+    }
     m_search.replace(position, searchedFields(position));
     rebuildIndexes();
     applyFilter();
@@ -267,6 +280,17 @@ void ContactBase::remove(const QStringList &ids)
 {
     if (ids.isEmpty())
         return;
+    if (m_batching) {
+        for (const QString &id : ids) {
+            const int position = indexOfId(id);
+            if (position < 0)
+                continue;
+            m_removed.resize(size_t(size()), false);
+            m_removed[size_t(position)] = true;
+            ++m_removedCount;
+        }
+        return;
+    }
     const QSet<QString> removed(ids.begin(), ids.end());
     std::vector<int> kept;
     kept.reserve(size_t(size()));
@@ -279,11 +303,45 @@ void ContactBase::remove(const QStringList &ids)
     applyFilter();
 }
 
+void ContactBase::endChanges()
+{
+    m_batching = false;
+    if (m_removedCount > 0) {
+        std::vector<int> kept;
+        kept.reserve(size_t(size() - m_removedCount));
+        for (int position = 0; position < size(); ++position)
+            if (!removedInChanges(position))
+                kept.push_back(position);
+        m_store.reorder(kept);
+        if (!m_searchStale)
+            m_search.reorder(kept);
+    }
+    if (m_searchStale)
+        rebuildSearchText();
+    if (m_removedCount > 0 || m_staleEntries > 0)
+        rebuildIndexes();
+    forgetChanges();
+    applyFilter();
+}
+
+void ContactBase::forgetChanges()
+{
+    m_removed.clear();
+    m_removedCount = 0;
+    m_searchStale = false;
+    m_staleEntries = 0;
+}
+
+bool ContactBase::removedInChanges(int position) const
+{
+    return m_removedCount > 0 && size_t(position) < m_removed.size() && m_removed[size_t(position)];
+}
+
 int ContactBase::indexOfId(const QString &id) const
 {
     const QByteArray key = id.toUtf8();
     return m_ids.first(key, [this](int position, QByteArrayView wanted) {
-        return m_store.utf8(position, ContactStore::Id) == wanted;
+        return m_store.utf8(position, ContactStore::Id) == wanted && !removedInChanges(position);
     });
 }
 
@@ -314,6 +372,8 @@ QStringList ContactBase::numberVariants(const QString &n)
 
 bool ContactBase::holdsNumber(int position, QByteArrayView number) const
 {
+    if (removedInChanges(position))
+        return false;
     return std::any_of(std::begin(kNumberFields), std::end(kNumberFields),
                        [&](ContactStore::Field field) { return m_store.utf8(position, field) == number; });
 }

@@ -92,6 +92,14 @@ public:
     bool update(const S_CONTACT &contact);
     // Removes the contacts with these ids.
     void remove(const QStringList &ids);
+
+    // A burst of changes (the other clients' notices) taken in one go: between
+    // these, a change is found by id and number at once, a removed contact no
+    // longer is, but the list's rows only grow (a view may still read a removed
+    // row) until endChanges() compacts the list and re-applies the filter once.
+    void beginChanges() { m_batching = true; }
+    void endChanges();
+    bool inChanges() const { return m_batching; }
     // The position in the full list of the contact with that id, or -1.
     int indexOfId(const QString &id) const;
 
@@ -121,7 +129,9 @@ private:
     void indexContact(int position);
     void rebuildSearchText();
     bool holdsNumber(int position, QByteArrayView number) const;
+    bool removedInChanges(int position) const;
     void applyFilter();
+    void forgetChanges();
 
     QString m_owner;
     bool m_loaded = false;
@@ -133,4 +143,11 @@ private:
     ContactKeyIndex m_ids;
     QString m_filter;
     QByteArray m_searched; // the filter as searched for
+    // The burst of changes under way: the positions removed, whether a change
+    // left the search text behind, and the index entries an edit left stale.
+    bool m_batching = false;
+    std::vector<bool> m_removed;
+    int m_removedCount = 0;
+    bool m_searchStale = false;
+    int m_staleEntries = 0;
 };

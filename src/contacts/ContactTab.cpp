@@ -105,6 +105,16 @@ void ContactTab::buildButtons(QHBoxLayout *buttons)
         auto *removeAll = new QPushButton(tr("Usuń wszystko"), this);
         buttons->addWidget(removeAll);
         connect(removeAll, &QPushButton::clicked, this, &ContactTab::UsunWszystkoButClick);
+        auto *exportFile = new QPushButton(tr("Eksportuj"), this);
+        exportFile->setObjectName(QStringLiteral("btnEksportuj"));
+        exportFile->setToolTip(tr("Eksportuj dane do pliku .csv"));
+        auto *importFile = new QPushButton(tr("Importuj"), this);
+        importFile->setObjectName(QStringLiteral("btnImportuj"));
+        importFile->setToolTip(tr("Importuj dane z pliku .csv"));
+        buttons->addWidget(exportFile);
+        buttons->addWidget(importFile);
+        connect(exportFile, &QPushButton::clicked, this, &ContactTab::exportRequested);
+        connect(importFile, &QPushButton::clicked, this, &ContactTab::importRequested);
     }
     buttons->addStretch(1);
 }

@@ -51,6 +51,9 @@ signals:
     void smsRequested(const QString &number, const QString &name);
     // "Dopisz do numerów skróconych": the contact's name and one of its numbers.
     void fastDialRequested(const QString &name, const QString &number);
+    // "Eksportuj" and "Importuj" of the own base: the contact file windows.
+    void exportRequested();
+    void importRequested();
 
 private:
     void buildButtons(class QHBoxLayout *buttons);

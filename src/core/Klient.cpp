@@ -7,6 +7,7 @@
 #include "contacts/CallHistory.h"
 #include "contacts/ContactActions.h"
 #include "contacts/ContactBases.h"
+#include "contacts/Dbsynchronizer.h"
 #include "contacts/NumberNames.h"
 #include "db/DbReconnectGate.h"
 #include "foundation/CallMode.h"
@@ -85,6 +86,7 @@ Klient::Klient(QObject *parent)
     wireSms();
     m_operatorConsole->ownUserId = [this] { return m_link->ownUserId(); };
     wireFastDial();
+    wireSynchronizer();
     m_operatorConsole->softphoneInCall = [this] { return m_voip->inCall(); };
 }
 
@@ -304,4 +306,24 @@ void Klient::wireFastDial()
     m_numberNames->setFastDialNames(m_fastDial.get());
     m_identifier->setFastDialNames(m_fastDial.get());
     connect(m_calls.get(), &CallEvents::presenceChanged, m_fastDial.get(), &FastDialTable::setPresence);
+}
+
+// A change of the central base is announced once the database took it: as a
+// datagram and on the CTI connection, which the server passes on to the others.
+void Klient::wireSynchronizer()
+{
+    m_synchronizer = std::make_unique<Dbsynchronizer>(m_contacts->central(), [this](const QByteArray &notice) {
+        m_udp->sendDatagram(notice);
+        m_link->protocol().sendCmd(notice);
+    });
+    Dbsynchronizer &sync = *m_synchronizer;
+    sync.attach(*m_udp);
+    ContactActions &actions = *m_contactActions;
+    connect(&actions, &ContactActions::centralContactAdded, &sync, &Dbsynchronizer::contactAdded);
+    connect(&actions, &ContactActions::centralContactUpdated, &sync, &Dbsynchronizer::contactUpdated);
+    connect(&actions, &ContactActions::centralContactDeleted, &sync, &Dbsynchronizer::contactDeleted);
+    connect(&actions, &ContactActions::centralGroupAdded, &sync, &Dbsynchronizer::groupAdded);
+    connect(&actions, &ContactActions::groupRemoved, &sync, &Dbsynchronizer::groupDeleted);
+    connect(&sync, &Dbsynchronizer::centralChanged, this,
+            [this] { m_contacts->notifyChanged(&m_contacts->central()); });
 }

@@ -15,6 +15,7 @@ class CallControl;
 class FastDialTable;
 class ConsoleController;
 class ContactActions;
+class Dbsynchronizer;
 class CallEvents;
 class CallHistory;
 class CallMode;
@@ -71,6 +72,8 @@ public:
     ContactBases &contacts() { return *m_contacts; }
     // What the contact tabs and forms do to a base, on the database of the current login.
     ContactActions &contactActions() { return *m_contactActions; }
+    // The notices that keep the other clients' central base in step, and apply theirs.
+    Dbsynchronizer &synchronizer() { return *m_synchronizer; }
     NumberNames &numberNames() { return *m_numberNames; }
     CallerIdentifier &identifier() { return *m_identifier; }
     // The message windows open (notes, messages, reminders, SMS), which share one limit.
@@ -122,6 +125,7 @@ private:
     void wireVoiceMail();
     void wireSms();
     void wireFastDial();
+    void wireSynchronizer();
     void seedConsole(const std::vector<quint32> &missedIds);
     void applyIdentificationSettings();
 
@@ -156,4 +160,5 @@ private:
     std::unique_ptr<StoredSms> m_storedSms;
     std::unique_ptr<FastDialTable> m_fastDial;
     std::unique_ptr<ConsoleController> m_operatorConsole;
+    std::unique_ptr<Dbsynchronizer> m_synchronizer;
 };

@@ -6,14 +6,23 @@ QVariantList ServiceContactsDB::values() const
             company, address,     city,      postcode, note,  ownerId, groupId};
 }
 
+QString ServiceContactsDB::insertStatement() const
+{
+    return QStringLiteral("INSERT INTO %1 (NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE, HOME, MAIL, "
+                          "WWW,COMPANY, ADDRESS, CITY, POSTCODE, NOTE, ctiusers_nuserid, nGroupId) VALUES "
+                          "(?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
+        .arg(table);
+}
+
 int ServiceContactsDB::InsertData()
 {
     traceOperation("ServiceContactsDB", "InsertData");
-    return ExecSQL(QStringLiteral("INSERT INTO %1 (NAME, JOBPOSITION, FIRSTNAME, MOBILE, PHONE, HOME, MAIL, "
-                                  "WWW,COMPANY, ADDRESS, CITY, POSTCODE, NOTE, ctiusers_nuserid, nGroupId) VALUES "
-                                  "(?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?,   ?)")
-                       .arg(table),
-                   values());
+    return ExecSQL(insertStatement(), values());
+}
+
+int ServiceContactsDB::InsertDataInTransaction()
+{
+    return ExecInTransaction(insertStatement(), values());
 }
 
 int ServiceContactsDB::InsertDataWithId()

@@ -29,6 +29,9 @@ public:
 
     // The id comes from the table's trigger.
     int InsertData();
+    // The same insert inside the transaction the caller started and commits: an
+    // import of many contacts runs on one attachment and one transaction.
+    int InsertDataInTransaction();
     // Takes a new id from ID_CONTACTPRIV first; the id field then holds it.
     int InsertDataWithId();
     // Every field but the owner, which never changes.
@@ -54,4 +57,5 @@ public:
 
 private:
     QVariantList values() const;
+    QString insertStatement() const;
 };

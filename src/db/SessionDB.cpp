@@ -263,6 +263,14 @@ int SessionDB::ExecSQL(const QString &sql, const QVariantList &parameters)
     return result != 0 ? result : committed;
 }
 
+int SessionDB::ExecInTransaction(const QString &sql, const QVariantList &parameters)
+{
+    if (!m_db || !m_tr)
+        return kBadDbHandle;
+    m_rowsChanged = 0;
+    return execWithParameters(sql, parameters);
+}
+
 int SessionDB::ExecImmediate(const QString &sql)
 {
     m_lastStatement = sql.toUtf8();

@@ -63,6 +63,10 @@ public:
     // Runs one statement in its own transaction: a query delivers its rows to
     // the targets, anything else is executed. 0 for success, else a status code.
     int ExecSQL(const QString &sql, const QVariantList &parameters = {});
+    // Runs one statement with parameters in the transaction the caller started
+    // (StartTransaction(false)) and leaves it open, so that a batch commits once;
+    // kBadDbHandle without an attachment or a transaction.
+    int ExecInTransaction(const QString &sql, const QVariantList &parameters);
     // The statement set by SetSql, rows to the list-view and string-list targets.
     int RunQuery();
     int ExecImmediate(const QString &sql);
