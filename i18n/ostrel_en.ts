@@ -556,6 +556,38 @@ Error code: </translation>
     </message>
 </context>
 <context>
+    <name>ContactImport</name>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="58"/>
+        <source>Import kontaktów</source>
+        <translation>Contact import</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="64"/>
+        <source>Lista kontaktów zaimportowana z pominieciem pustych, powtórzonych i błędnych rekordów.<byte value="xd"/>
+Zaimportowano %1 wpisów, %2 błędów importu rekordu.</source>
+        <translation>The contact list was imported, skipping empty, repeated and faulty records.<byte value="xd"/>
+Imported %1 entries, %2 record import errors.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="69"/>
+        <source>Lista kontaktów zaimportowana (kontaktów: </source>
+        <translation>Contact list imported (contacts: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="70"/>
+        <source>Z pliku nie został zaimportowany żaden wpis</source>
+        <translation>No entry was imported from the file</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="160"/>
+        <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
+</source>
+        <translation>Error while adding a new contact group.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContactNotes</name>
     <message>
         <location filename="../src/contacts/ContactNotes.cpp" line="34"/>
@@ -598,110 +630,130 @@ Error code: </translation>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="131"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="108"/>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="110"/>
+        <source>Eksportuj dane do pliku .csv</source>
+        <translation>Export data to a .csv file</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="111"/>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="113"/>
+        <source>Importuj dane z pliku .csv</source>
+        <translation>Import data from a .csv file</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="141"/>
         <source>Wybierz numer</source>
         <translation>Dial number</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="132"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="142"/>
         <source>Praca: </source>
         <translation>Work: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="133"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="143"/>
         <source>Dom: </source>
         <translation>Home: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="134"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="144"/>
         <source>Komórkowy: </source>
         <translation>Mobile: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="139"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="150"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="159"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="170"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="160"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="169"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="180"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;none&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="147"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
         <source>Zamów połączenie</source>
         <translation>Order a call</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="166"/>
         <source>Wyślij SMS</source>
         <translation>Send SMS</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="167"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
         <source>Dopisz do numerów skróconych</source>
         <translation>Add to speed dial</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="187"/>
         <source>Notatka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="193"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Copy to own base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="193"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Add to central base</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="188"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="198"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Fields shown</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="275"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="294"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="245"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="273"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="285"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="304"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="245"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Select a contact to edit first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Select a contact to delete first</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Selected records: %1. Delete?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="273"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>Errors occurred while deleting contacts</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="279"/>
         <source>Uwaga</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="279"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Delete all records?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="286"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="296"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Copying contacts...</translation>
     </message>
@@ -1734,7 +1786,7 @@ Contact the administrator of the CTI server to be granted it.</translation>
     </message>
     <message>
         <location filename="../src/contacts/ContactActions.cpp" line="97"/>
-        <location filename="../src/contacts/ContactActions.cpp" line="199"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Error adding a new contact group.
@@ -1762,12 +1814,12 @@ Contact the administrator of the CTI server to be granted it.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="170"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="171"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Deleting the contacts failed</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="211"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -2033,6 +2085,69 @@ cannot be recovered - the administrator will have to set a new password </transl
         <location filename="../src/link/TChangePassword.cpp" line="101"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>TExportuj</name>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="24"/>
+        <source>Export bazy do formatu CSV</source>
+        <translation>Export of the base to CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="28"/>
+        <source>Plik tekstowy kontaktów (*.csv)</source>
+        <translation>Contacts text file (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="45"/>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="46"/>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="50"/>
+        <source>Uwaga! Eksportowane do pliku wartości pól są oczyszczane ze znaków specjalnych (niedrukowalnych) oraz znaku separatora.</source>
+        <translation>Note: the exported field values are cleaned of special (non-printable) characters and of the separator.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="62"/>
+        <source>Lista pól:</source>
+        <translation>Fields:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="63"/>
+        <source>Pola eksportowane:</source>
+        <translation>Exported fields:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="68"/>
+        <source>Separator:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="125"/>
+        <source>eksport_kontakty_cti.csv</source>
+        <translation>export_contacts_cti.csv</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="142"/>
+        <source>Nie udało się zapisać pliku %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="146"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="146"/>
+        <source>Kontakty zostały wyeksportowane</source>
+        <translation>The contacts have been exported</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2549,69 @@ Please enlarge size of the console</translation>
     </message>
 </context>
 <context>
+    <name>TImport_kont</name>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="27"/>
+        <source>Importuj bazę kontaktów</source>
+        <translation>Import a contact base</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="30"/>
+        <source>Otworz plik kontaktów</source>
+        <translation>Open a contacts file</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="31"/>
+        <source>Plik kontaktów(*.csv);;Wszystkie pliki (*.*)</source>
+        <translation>Contacts file (*.csv);;All files (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="47"/>
+        <source>Pole tekstowe</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="47"/>
+        <source>Pole bazy danych</source>
+        <translation>Database field</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="52"/>
+        <source>Wczytaj plik</source>
+        <translation>Load file</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="53"/>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="59"/>
+        <source>Separator:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="79"/>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation>No connection to the CTI server</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="117"/>
+        <source>Serwer CTI</source>
+        <translation>CTI Server</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="118"/>
+        <source>Format pliku jest niepoprawny lub długości pól przekraczają założone wartości</source>
+        <translation>The file format is incorrect or the field lengths exceed the limits</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="209"/>
+        <source>Import kontaktów...</source>
+        <translation>Importing contacts...</translation>
+    </message>
+</context>
+<context>
     <name>TInputForm</name>
     <message>
         <location filename="../src/consoles/TInputForm.cpp" line="17"/>
@@ -2526,15 +2704,17 @@ Other numbers: without a leading zero.</translation>
     <name>TOkno</name>
     <message>
         <location filename="../src/app/HelpFile.cpp" line="37"/>
-        <location filename="../src/app/TOkno.cpp" line="126"/>
-        <location filename="../src/app/TOkno.cpp" line="143"/>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
-        <location filename="../src/app/TOkno.cpp" line="370"/>
-        <location filename="../src/app/TOkno.cpp" line="670"/>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
-        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TOkno.cpp" line="128"/>
+        <location filename="../src/app/TOkno.cpp" line="145"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
+        <location filename="../src/app/TOkno.cpp" line="374"/>
+        <location filename="../src/app/TOkno.cpp" line="674"/>
+        <location filename="../src/app/TOkno.cpp" line="722"/>
+        <location filename="../src/app/TOkno.cpp" line="799"/>
         <location filename="../src/app/TrayIcon.cpp" line="45"/>
         <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="94"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="141"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
         <location filename="../src/link/LoginSession.cpp" line="199"/>
@@ -2552,7 +2732,7 @@ Other numbers: without a leading zero.</translation>
         <translation>The help file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144"/>
+        <location filename="../src/app/TOkno.cpp" line="146"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>A screen resolution of at least 800x600 is recommended.</translation>
     </message>
@@ -2618,7 +2798,7 @@ Other numbers: without a leading zero.</translation>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="36"/>
-        <location filename="../src/app/TOkno.cpp" line="336"/>
+        <location filename="../src/app/TOkno.cpp" line="340"/>
         <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
@@ -2909,7 +3089,7 @@ Other numbers: without a leading zero.</translation>
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="670"/>
+        <location filename="../src/app/TOkno.cpp" line="674"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2917,32 +3097,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="700"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="700"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="722"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730"/>
+        <location filename="../src/app/TOkno.cpp" line="734"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730"/>
+        <location filename="../src/app/TOkno.cpp" line="734"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796"/>
+        <location filename="../src/app/TOkno.cpp" line="800"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -3235,31 +3415,37 @@ Error code: %1, %2.</translation>
         <translation>Called party name</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="10"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>Grupa</source>
         <translation>Group</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="11"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Firma</source>
         <translation>Company</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="12"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Position</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="13"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="14"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Imię</source>
         <translation>First name</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="15"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. praca</source>
         <translation>Work phone</translation>
@@ -3270,36 +3456,43 @@ Error code: %1, %2.</translation>
         <translation>Home phone</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="17"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>Tel. kom.</source>
         <translation>Mobile</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="18"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="19"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="20"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>Adres</source>
         <translation>Address</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="21"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Miasto</source>
         <translation>City</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="22"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Kod</source>
         <translation>Postcode</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="16"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="70"/>
         <source>Tel. dom.</source>
         <translation>Home phone</translation>
@@ -3393,6 +3586,69 @@ The password has not been changed</translation>
 </translation>
     </message>
     <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="63"/>
+        <source>Nie jesteś zalogowany na serwerze</source>
+        <translation>You are not logged in to the server</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="68"/>
+        <source>Błąd przy próbie otwarcia bazy BDE.
+</source>
+        <translation>Error while opening the BDE database.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="69"/>
+        <source>Być może na tym komputerze nigdy nie była zainstalowana poprzednia wersja klienta, która korzystała z tego silnika baz danych.
+</source>
+        <translation>The previous version of the client, which used this database engine, may never have been installed on this computer.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="71"/>
+        <source>Jeżeli była zainstalowana i jej książka teleadresowa ma zostać zaimportowana, sprawdź:
+</source>
+        <translation>If it was installed and its address book is to be imported, check:
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="73"/>
+        <source>- czy silnik BDE nie został odinstalowany,
+</source>
+        <translation>- that the BDE engine has not been uninstalled,
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="74"/>
+        <source>- czy pliki &apos;klienci.*&apos; znajdują się w katalogu serwera (czy serwer nie został zainstalowany do innego katalogu niż starsza wersja)</source>
+        <translation>- that the files &apos;klienci.*&apos; are in the server&apos;s folder (that the server was not installed in another folder than the older version)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="80"/>
+        <source>Liczba kolumn w bazie &apos;klienci&apos; jest nieprawidłowa.
+</source>
+        <translation>The number of columns in the &apos;klienci&apos; base is wrong.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="81"/>
+        <source>Dane z bazy nie zostały zaimportowane</source>
+        <translation>The data of the base have not been imported</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="86"/>
+        <source>Zaimportowano </source>
+        <translation>Imported </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="87"/>
+        <source> kontaktów</source>
+        <translation> contacts</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="103"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="108"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="113"/>
         <location filename="../src/notify/TFormWiadomosc.cpp" line="254"/>
         <location filename="../src/notify/UserMessages.cpp" line="116"/>
         <source>Serwer CTI</source>
@@ -3440,6 +3696,16 @@ The password has not been changed</translation>
         <location filename="../src/media/RecordingsModel.cpp" line="59"/>
         <source>Długość</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LegacyImportWiring.cpp" line="19"/>
+        <source>Import książki teleadresowej z klienta 1.12.10</source>
+        <translation>Import of the address book from client 1.12.10</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LegacyImportWiring.cpp" line="21"/>
+        <source>Importuj</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>

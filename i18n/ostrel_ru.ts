@@ -556,6 +556,38 @@ Kod błędu: </source>
     </message>
 </context>
 <context>
+    <name>ContactImport</name>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="58"/>
+        <source>Import kontaktów</source>
+        <translation>Импорт контактов</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="64"/>
+        <source>Lista kontaktów zaimportowana z pominieciem pustych, powtórzonych i błędnych rekordów.<byte value="xd"/>
+Zaimportowano %1 wpisów, %2 błędów importu rekordu.</source>
+        <translation>Список контактов импортирован без пустых, повторяющихся и ошибочных записей.<byte value="xd"/>
+Импортировано записей: %1, ошибок импорта: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="69"/>
+        <source>Lista kontaktów zaimportowana (kontaktów: </source>
+        <translation>Список контактов импортирован (контактов: </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="70"/>
+        <source>Z pliku nie został zaimportowany żaden wpis</source>
+        <translation>Из файла не импортировано ни одной записи</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactImport.cpp" line="160"/>
+        <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
+</source>
+        <translation>Ошибка при добавлении новой группы контактов.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContactNotes</name>
     <message>
         <location filename="../src/contacts/ContactNotes.cpp" line="34"/>
@@ -598,110 +630,130 @@ Kod błędu: </source>
         <translation>Удалить всё</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="131"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="108"/>
+        <source>Eksportuj</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="110"/>
+        <source>Eksportuj dane do pliku .csv</source>
+        <translation>Экспортировать данные в файл .csv</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="111"/>
+        <source>Importuj</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="113"/>
+        <source>Importuj dane z pliku .csv</source>
+        <translation>Импортировать данные из файла .csv</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/ContactTab.cpp" line="141"/>
         <source>Wybierz numer</source>
         <translation>Набрать номер</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="132"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="142"/>
         <source>Praca: </source>
         <translation>Рабочий: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="133"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="143"/>
         <source>Dom: </source>
         <translation>Домашний: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="134"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="144"/>
         <source>Komórkowy: </source>
         <translation>Мобильный: </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="139"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="150"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="159"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="170"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="149"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="160"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="169"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="180"/>
         <source>&lt;brak&gt;</source>
         <translation>&lt;нет&gt;</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="147"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="157"/>
         <source>Zamów połączenie</source>
         <translation>Заказать разговор</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="156"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="166"/>
         <source>Wyślij SMS</source>
         <translation>Отправить SMS</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="167"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
         <source>Dopisz do numerów skróconych</source>
         <translation>Добавить в быстрый набор</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="177"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="187"/>
         <source>Notatka</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="193"/>
         <source>Skopiuj do bazy własnej</source>
         <translation>Копировать в свою базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="183"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="193"/>
         <source>Dopisz do bazy centralnej</source>
         <translation>Добавить в общую базу</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="188"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="198"/>
         <source>Pokazywane pola bazy danych</source>
         <translation>Показываемые поля</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="275"/>
-        <location filename="../src/contacts/ContactTab.cpp" line="294"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="245"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="273"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="285"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="304"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="235"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="245"/>
         <source>Zaznacz najpierw kontakt do edycji</source>
         <translation>Сначала выберите контакт для изменения</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="252"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="262"/>
         <source>Zaznacz najpierw kontakt do usunięcia</source>
         <translation>Сначала выберите контакт для удаления</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="256"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="266"/>
         <source>Zaznaczonych rekordów: %1. Usunąć?</source>
         <translation>Выбрано записей: %1. Удалить?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="263"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="273"/>
         <source>Wystąpiły błędy przy próbie usuwania kontaktów</source>
         <translation>При удалении контактов возникли ошибки</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="279"/>
         <source>Uwaga</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="269"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="279"/>
         <source>Usunąć wszystkie rekordy?</source>
         <translation>Удалить все записи?</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactTab.cpp" line="286"/>
+        <location filename="../src/contacts/ContactTab.cpp" line="296"/>
         <source>Kopiowanie kontaktów...</source>
         <translation>Копирование контактов...</translation>
     </message>
@@ -1734,7 +1786,7 @@ Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source
     </message>
     <message>
         <location filename="../src/contacts/ContactActions.cpp" line="97"/>
-        <location filename="../src/contacts/ContactActions.cpp" line="199"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="200"/>
         <source>Błąd przy próbie dodania nowej grupy dla kontaktów.
 </source>
         <translation>Ошибка при добавлении группы контактов.
@@ -1762,12 +1814,12 @@ Skontaktuj się z administratorem serwera CTI w celu nadania uprawnień.</source
 </translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="170"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="171"/>
         <source>Operacja usunięcia kontaktów zakończona niepowodzeniem</source>
         <translation>Не удалось удалить контакты</translation>
     </message>
     <message>
-        <location filename="../src/contacts/ContactActions.cpp" line="211"/>
+        <location filename="../src/contacts/ContactActions.cpp" line="212"/>
         <source>Błąd przy kopiowaniu rekordu między bazami.
 Kopiowanie przerwane.
 </source>
@@ -2033,6 +2085,69 @@ nie będzie możliwe - konieczne będzie ustalenie nowego hasła przez administr
         <location filename="../src/link/TChangePassword.cpp" line="101"/>
         <source>Ostrel</source>
         <translation>Ostrel</translation>
+    </message>
+</context>
+<context>
+    <name>TExportuj</name>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="24"/>
+        <source>Export bazy do formatu CSV</source>
+        <translation>Экспорт базы в формат CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="28"/>
+        <source>Plik tekstowy kontaktów (*.csv)</source>
+        <translation>Текстовый файл контактов (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="45"/>
+        <source>Usuń</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="46"/>
+        <source>Eksportuj</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="50"/>
+        <source>Uwaga! Eksportowane do pliku wartości pól są oczyszczane ze znaków specjalnych (niedrukowalnych) oraz znaku separatora.</source>
+        <translation>Внимание! Экспортируемые значения полей очищаются от специальных (непечатаемых) символов и символа-разделителя.</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="62"/>
+        <source>Lista pól:</source>
+        <translation>Список полей:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="63"/>
+        <source>Pola eksportowane:</source>
+        <translation>Экспортируемые поля:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="68"/>
+        <source>Separator:</source>
+        <translation>Разделитель:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="125"/>
+        <source>eksport_kontakty_cti.csv</source>
+        <translation>eksport_kontakty_cti.csv</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="142"/>
+        <source>Nie udało się zapisać pliku %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="146"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TExportuj.cpp" line="146"/>
+        <source>Kontakty zostały wyeksportowane</source>
+        <translation>Контакты экспортированы</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2549,69 @@ Proszę powiększyć rozmiar konsoli</source>
     </message>
 </context>
 <context>
+    <name>TImport_kont</name>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="27"/>
+        <source>Importuj bazę kontaktów</source>
+        <translation>Импорт базы контактов</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="30"/>
+        <source>Otworz plik kontaktów</source>
+        <translation>Открыть файл контактов</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="31"/>
+        <source>Plik kontaktów(*.csv);;Wszystkie pliki (*.*)</source>
+        <translation>Файл контактов (*.csv);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="47"/>
+        <source>Pole tekstowe</source>
+        <translation>Текстовое поле</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="47"/>
+        <source>Pole bazy danych</source>
+        <translation>Поле базы данных</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="52"/>
+        <source>Wczytaj plik</source>
+        <translation>Загрузить файл</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="53"/>
+        <source>Importuj</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="59"/>
+        <source>Separator:</source>
+        <translation>Разделитель:</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="79"/>
+        <source>Brak połączenia z serwerem CTI</source>
+        <translation>Нет соединения с сервером CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="117"/>
+        <source>Serwer CTI</source>
+        <translation>Сервер CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="118"/>
+        <source>Format pliku jest niepoprawny lub długości pól przekraczają założone wartości</source>
+        <translation>Неверный формат файла или длина полей превышает допустимую</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/TImport_kont.cpp" line="209"/>
+        <source>Import kontaktów...</source>
+        <translation>Импорт контактов...</translation>
+    </message>
+</context>
+<context>
     <name>TInputForm</name>
     <message>
         <location filename="../src/consoles/TInputForm.cpp" line="17"/>
@@ -2526,15 +2704,17 @@ Pozostałe numery: bez zera na początku.</source>
     <name>TOkno</name>
     <message>
         <location filename="../src/app/HelpFile.cpp" line="37"/>
-        <location filename="../src/app/TOkno.cpp" line="126"/>
-        <location filename="../src/app/TOkno.cpp" line="143"/>
-        <location filename="../src/app/TOkno.cpp" line="256"/>
-        <location filename="../src/app/TOkno.cpp" line="370"/>
-        <location filename="../src/app/TOkno.cpp" line="670"/>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
-        <location filename="../src/app/TOkno.cpp" line="795"/>
+        <location filename="../src/app/TOkno.cpp" line="128"/>
+        <location filename="../src/app/TOkno.cpp" line="145"/>
+        <location filename="../src/app/TOkno.cpp" line="260"/>
+        <location filename="../src/app/TOkno.cpp" line="374"/>
+        <location filename="../src/app/TOkno.cpp" line="674"/>
+        <location filename="../src/app/TOkno.cpp" line="722"/>
+        <location filename="../src/app/TOkno.cpp" line="799"/>
         <location filename="../src/app/TrayIcon.cpp" line="45"/>
         <location filename="../src/app/TrayIcon.cpp" line="51"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="94"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="141"/>
         <location filename="../src/link/CtiLink.cpp" line="199"/>
         <location filename="../src/link/LoginSession.cpp" line="94"/>
         <location filename="../src/link/LoginSession.cpp" line="199"/>
@@ -2552,7 +2732,7 @@ Pozostałe numery: bez zera na początku.</source>
         <translation>Не удалось открыть файл справки.</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="144"/>
+        <location filename="../src/app/TOkno.cpp" line="146"/>
         <source>Zalecana jest praca z aplikacją przy rozdzielczości ekranu minimum 800x600.</source>
         <translation>Рекомендуется разрешение экрана не менее 800x600.</translation>
     </message>
@@ -2618,7 +2798,7 @@ Pozostałe numery: bez zera na początku.</source>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="36"/>
-        <location filename="../src/app/TOkno.cpp" line="336"/>
+        <location filename="../src/app/TOkno.cpp" line="340"/>
         <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
@@ -2909,7 +3089,7 @@ Pozostałe numery: bez zera na początku.</source>
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="670"/>
+        <location filename="../src/app/TOkno.cpp" line="674"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -2917,32 +3097,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="700"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="696"/>
+        <location filename="../src/app/TOkno.cpp" line="700"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="718"/>
+        <location filename="../src/app/TOkno.cpp" line="722"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730"/>
+        <location filename="../src/app/TOkno.cpp" line="734"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="730"/>
+        <location filename="../src/app/TOkno.cpp" line="734"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="796"/>
+        <location filename="../src/app/TOkno.cpp" line="800"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -3234,31 +3414,37 @@ Kod błędu: %1, %2.</source>
         <translation>Имя вызываемого</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="10"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="60"/>
         <source>Grupa</source>
         <translation>Группа</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="11"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Firma</source>
         <translation>Фирма</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="12"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="61"/>
         <source>Stanowisko</source>
         <translation>Должность</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="13"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Nazwisko</source>
         <translation>Фамилия</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="14"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="62"/>
         <source>Imię</source>
         <translation>Имя</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="15"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="63"/>
         <source>Tel. praca</source>
         <translation>Раб. тел.</translation>
@@ -3269,36 +3455,43 @@ Kod błędu: %1, %2.</source>
         <translation>Дом. тел.</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="17"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>Tel. kom.</source>
         <translation>Моб. тел.</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="18"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="64"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="19"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="20"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="65"/>
         <source>Adres</source>
         <translation>Адрес</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="21"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Miasto</source>
         <translation>Город</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="22"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="66"/>
         <source>Kod</source>
         <translation>Индекс</translation>
     </message>
     <message>
+        <location filename="../src/contacts/ContactFileFormat.cpp" line="16"/>
         <location filename="../src/contacts/ContactListModel.cpp" line="70"/>
         <source>Tel. dom.</source>
         <translation>Дом. тел.</translation>
@@ -3392,6 +3585,69 @@ Hasło nie zostało zmienione</source>
 </translation>
     </message>
     <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="63"/>
+        <source>Nie jesteś zalogowany na serwerze</source>
+        <translation>Вы не вошли на сервер</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="68"/>
+        <source>Błąd przy próbie otwarcia bazy BDE.
+</source>
+        <translation>Ошибка при открытии базы BDE.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="69"/>
+        <source>Być może na tym komputerze nigdy nie była zainstalowana poprzednia wersja klienta, która korzystała z tego silnika baz danych.
+</source>
+        <translation>Возможно, на этом компьютере никогда не была установлена предыдущая версия клиента, использовавшая этот движок баз данных.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="71"/>
+        <source>Jeżeli była zainstalowana i jej książka teleadresowa ma zostać zaimportowana, sprawdź:
+</source>
+        <translation>Если она была установлена и её адресную книгу нужно импортировать, проверьте:
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="73"/>
+        <source>- czy silnik BDE nie został odinstalowany,
+</source>
+        <translation>- не был ли удалён движок BDE,
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="74"/>
+        <source>- czy pliki &apos;klienci.*&apos; znajdują się w katalogu serwera (czy serwer nie został zainstalowany do innego katalogu niż starsza wersja)</source>
+        <translation>- находятся ли файлы &apos;klienci.*&apos; в каталоге сервера (не установлен ли сервер в другой каталог, чем старая версия)</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="80"/>
+        <source>Liczba kolumn w bazie &apos;klienci&apos; jest nieprawidłowa.
+</source>
+        <translation>Неверное число столбцов в базе &apos;klienci&apos;.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="81"/>
+        <source>Dane z bazy nie zostały zaimportowane</source>
+        <translation>Данные из базы не импортированы</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="86"/>
+        <source>Zaimportowano </source>
+        <translation>Импортировано </translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="87"/>
+        <source> kontaktów</source>
+        <translation> контактов</translation>
+    </message>
+    <message>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="103"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="108"/>
+        <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="113"/>
         <location filename="../src/notify/TFormWiadomosc.cpp" line="254"/>
         <location filename="../src/notify/UserMessages.cpp" line="116"/>
         <source>Serwer CTI</source>
@@ -3439,6 +3695,16 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/media/RecordingsModel.cpp" line="59"/>
         <source>Długość</source>
         <translation>Длительность</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LegacyImportWiring.cpp" line="19"/>
+        <source>Import książki teleadresowej z klienta 1.12.10</source>
+        <translation>Импорт адресной книги из клиента 1.12.10</translation>
+    </message>
+    <message>
+        <location filename="../src/app/LegacyImportWiring.cpp" line="21"/>
+        <source>Importuj</source>
+        <translation>Импорт</translation>
     </message>
 </context>
 <context>
