@@ -237,25 +237,18 @@ bool WindowLook::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &m_bar)
         return QObject::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
         m_barDragging = mouse->button() == Qt::LeftButton;
         m_barPressY = int(mouse->globalPosition().y());
         m_barPressHeight = m_window.height();
         return true;
-    case QEvent::MouseMove: {
-        if (!m_barDragging)
-            return true;
-        const QScreen *screen = screenOf(m_window);
-        const int limit = screen ? screen->availableGeometry().height() : m_window.height();
-        const int height = PageHeights::barDragHeight(int(mouse->globalPosition().y()), m_barPressY, m_barPressHeight,
-                                                      limit, areaTop(), isSkinned());
-        m_area.heights().set(m_area.currentIndex(), height);
-        m_window.setFixedHeight(height);
-        rebuildShape();
-        return true;
     }
+    case QEvent::MouseMove:
+        if (m_barDragging)
+            dragBar(int(static_cast<QMouseEvent *>(event)->globalPosition().y()));
+        return true;
     case QEvent::MouseButtonRelease:
         if (m_barDragging)
             m_area.heights().store(m_store, screenHeight());
@@ -263,6 +256,17 @@ bool WindowLook::eventFilter(QObject *watched, QEvent *event)
         return true;
     default: return QObject::eventFilter(watched, event);
     }
+}
+
+void WindowLook::dragBar(int pointerY)
+{
+    const QScreen *screen = screenOf(m_window);
+    const int limit = screen ? screen->availableGeometry().height() : m_window.height();
+    const int height =
+        PageHeights::barDragHeight(pointerY, m_barPressY, m_barPressHeight, limit, areaTop(), isSkinned());
+    m_area.heights().set(m_area.currentIndex(), height);
+    m_window.setFixedHeight(height);
+    rebuildShape();
 }
 
 int WindowLook::screenHeight() const

@@ -49,6 +49,7 @@ protected:
 
 private:
     void pageChanged();
+    void dragBar(int pointerY);
     void applySide();
     void settingChanged(const QString &name);
     int screenHeight() const;
