@@ -50,12 +50,10 @@
 #include "link/TFormTestCTICommands.h"
 #include "link/TOpisForm.h"
 #include "link/UdpChannel.h"
-#include "media/VoipConfigPage.h"
 #include "media/VoipControls.h"
 #include "media/VoipModule.h"
 #include "media/VoipWindowHost.h"
 #include "notify/CallerIdentifier.h"
-#include "notify/ForumPane.h"
 #include "notify/MessagesPage.h"
 #include "notify/MessageWindows.h"
 #include "notify/NoteWindows.h"
@@ -74,6 +72,7 @@
 #include "widgets/ListViewLayout.h"
 #include "widgets/Pictures.h"
 #include "widgets/UstawBinder.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -88,7 +87,6 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TOkno::TOkno()
@@ -452,19 +450,6 @@ void TOkno::wireClient()
             [this](const QString &number, const QString &name) { openInstallerWindow(true, number, name); });
     connect(&k.identifier(), &CallerIdentifier::clipboardCopyRequested, this,
             [](const QString &number) { QGuiApplication::clipboard()->setText(number); });
-    connect(&k.identifier(), &CallerIdentifier::pagerUpdate, m_pager.get(),
-            [this](const QString &number, const QString &text) {
-                if (typedSettings().get(Keys::TrayMessagesChBox)) {
-                    m_pager->showCall(number, text);
-                    m_tray->showBalloon(panelLabel(QStringLiteral("lblNazwaClip"))->text(), number);
-                }
-            });
-    connect(&k.calls(), &CallEvents::pagerRequested, m_pager.get(), &TfrmTrayPager::showCall);
-    connect(&k.calls(), &CallEvents::pagerCloseTimerRestart, m_pager.get(), &TfrmTrayPager::restartClosing);
-    connect(&k.settings(), &Settings::changed, this, [this](const QString &name) {
-        if (name == QLatin1String(Keys::Skora.name))
-            m_pager->setSkinLook(typedSettings().get(Keys::Skora));
-    });
 }
 
 void TOkno::wireCallWindows()
@@ -567,15 +552,10 @@ void TOkno::Ksikatelefoniczna1Click(bool atCursor)
         m_phoneBook->activateWindow();
         return;
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame(QPoint(0, 0), m_phoneBook->size());
-        frame.moveCenter(atCursor ? QCursor::pos() : area.center());
-        // Kept inside the work area.
-        frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width()));
-        frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height()));
-        m_phoneBook->move(frame.topLeft());
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_phoneBook->move(WindowPlacement::centredInside(
+            m_phoneBook->size(), atCursor ? QCursor::pos() : screen->availableGeometry().center(),
+            screen->availableGeometry()));
     m_phoneBook->refill();
     m_phoneBook->show();
     m_phoneBook->raise();

@@ -12,4 +12,7 @@ public:
     static TrayIcon *attach(TOkno &window);
     // A page from the tray menu: a history sub-page or a page of the settings area.
     static void showPage(TOkno &window, const QString &page);
+
+private:
+    static void attachPager(TOkno &window, TrayIcon &tray);
 };

@@ -43,3 +43,12 @@ QRect WindowPlacement::dragArea(const QRect &screen, int windowWidth, int width)
 {
     return {screen.left(), screen.top(), screen.width() + (windowWidth - width), screen.height()};
 }
+
+QPoint WindowPlacement::centredInside(QSize size, QPoint centre, const QRect &area)
+{
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(centre);
+    frame.moveLeft(qBound(area.left(), frame.left(), area.right() - frame.width()));
+    frame.moveTop(qBound(area.top(), frame.top(), area.bottom() - frame.height()));
+    return frame.topLeft();
+}

@@ -21,4 +21,6 @@ public:
     // The area a dragged window may cover: its right edge may overhang by what
     // the shape leaves out (`width` is the width that must stay on the screen).
     static QRect dragArea(const QRect &screen, int windowWidth, int width);
+    // The top-left corner of a window of `size` centred on `centre` and kept inside `area`.
+    static QPoint centredInside(QSize size, QPoint centre, const QRect &area);
 };
