@@ -14,6 +14,7 @@ set(layer_consoles 4)
 set(layer_contacts 5)
 set(layer_notify 6)
 set(layer_media 7)
+set(layer_calendar 7)
 set(layer_core 8)
 set(layer_app 9)
 

@@ -2,8 +2,10 @@
 // the status label, the indicators and the debug window's toggle.
 
 #include "app/ConfigPage.h"
+#include "app/SettingsArea.h"
 #include "app/TFormDebug.h"
 #include "app/TOkno.h"
+#include "calendar/CalendarController.h"
 #include "consoles/ConsoleController.h"
 #include "consoles/TFormConsole.h"
 #include "contacts/ContactBase.h"
@@ -38,6 +40,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +55,8 @@ private slots:
     void cleanup();
 
     void startsConnectingToTheStoredServer();
+    void calendarKeyAndReminderPage_data();
+    void calendarKeyAndReminderPage();
     void editedFieldIsPendingUntilEnter();
     void addressFieldTakesOnlyDigitsAndDots();
     void portZeroBecomesDefault();
@@ -104,6 +109,56 @@ void tst_MainWindow::cleanup()
     m_okno.reset();
     m_debug.reset();
     m_boxes.reset();
+}
+
+void tst_MainWindow::calendarKeyAndReminderPage_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("installed, Polish") << true << 0 << true;
+    QTest::newRow("installed, English") << true << 1 << false;
+    QTest::newRow("not installed") << false << 0 << false;
+}
+
+void tst_MainWindow::calendarKeyAndReminderPage()
+{
+    QFETCH(bool, installed);
+    QFETCH(int, language);
+    QFETCH(bool, offered);
+    // A program that starts and ends at once, under a name nothing else runs as.
+    const QString program =
+        m_settingsDir.filePath(QStringLiteral("tervalo-mw-%1").arg(QCoreApplication::applicationPid()));
+    QFile::remove(program);
+    QVERIFY(QFile::copy(QStringLiteral("/bin/true"), program));
+    const QString machineKey =
+        RegistryToolbox::filePath(CalendarController::kMachineKey, RegistryToolbox::Root::LocalMachine);
+    QDir().mkpath(QFileInfo(machineKey).absolutePath());
+    QFile key(machineKey);
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write(installed ? "[General]\nPathToExe=" + program.toUtf8() + "\n" : QByteArray());
+    key.close();
+    m_okno.reset();
+    RegistryToolbox().writeInteger(QStringLiteral("language"), language);
+    m_okno = std::make_unique<TOkno>(TOkno::StartUp{.debugWindow = m_debug.get()});
+    m_okno->show();
+
+    QVERIFY(m_okno->pagesArea()->page(QStringLiteral("Przypomnienie")));
+    auto *calendarKey = m_okno->findChild<QToolButton *>(QStringLiteral("FlatSpeedButtonKalendarz"));
+    auto *autoStart = m_okno->findChild<QCheckBox *>(QStringLiteral("CheckBoxAutoStartCalendar"));
+    QVERIFY(calendarKey && autoStart);
+    QCOMPARE(calendarKey->isVisibleTo(m_okno.get()), offered);
+    QCOMPARE(autoStart->isVisibleTo(m_okno->configPage()), offered);
+    if (offered) {
+        calendarKey->click();
+        QVERIFY(!calendarKey->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(calendarKey->isEnabled(), 10000);
+        for (const RecordingMessageBoxes::Box &box : m_boxes->boxes)
+            QVERIFY2(box.text != QStringLiteral("Tervalo jest niedostępny."), qPrintable(box.text));
+    }
+    m_okno.reset();
+    QFile::remove(machineKey);
+    RegistryToolbox().deleteValue(QStringLiteral("language"));
 }
 
 void tst_MainWindow::startsConnectingToTheStoredServer()

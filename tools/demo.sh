@@ -158,6 +158,25 @@ TX2=300
 TY2=0
 INI
 fi
+# The demo office speaks Polish, the language the calendar application needs.
+grep -q '^language=' "$SETTINGS" || sed -i 's/^\[General\]$/[General]\nlanguage=0/' "$SETTINGS"
+# The calendar application: the stand-in beside the client.
+TERVALO_KEY="$SETTINGS_DIR/machine/Quorix/Tervalo.ini"
+mkdir -p "$(dirname "$TERVALO_KEY")"
+printf '[General]\nPathToExe=%s\n' "$BUILD/ostrel-tervalo" > "$TERVALO_KEY"
+# The demo's own data folder (reminders, VoIP files), apart from the user's.
+export XDG_DATA_HOME="$DEMO_DIR/data"
+REMINDERS="$XDG_DATA_HOME/ostrel/terminarz.txt"
+if [ ! -f "$REMINDERS" ]; then
+  # A reminder for the coming minute, and a weekly one on weekdays at nine.
+  mkdir -p "$(dirname "$REMINDERS")"
+  {
+    printf '%s&%s&128&0&1&1&Demo: oddzwonić do Hurtowni Alfa (022 123 45 67)&\r\n' \
+      "$(date -d '+1 minute' +%Y-%m-%d)" "$(date -d '+1 minute' +%H:%M:00)"
+    printf '%s&09:00:00&252&1&0&1&Poranna odprawa zespołu&\r\n' "$(date +%Y-%m-%d)"
+    for _ in 1 2 3 4 5 6 7 8; do printf '1899-12-30&00:00:00&0&0&0&0&&\r\n'; done
+  } > "$REMINDERS"
+fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
 if [ -n "$VOIP" ]; then
   . "$ROOT/tools/sip/demo-voip.sh"

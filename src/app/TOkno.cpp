@@ -4,6 +4,7 @@
 #include "AutoHide.h"
 #include "CallPanel.h"
 #include "ConfigPage.h"
+#include "CalendarWiring.h"
 #include "ConnectionConsoleWiring.h"
 #include "ConsoleWiring.h"
 #include "ContactFilesWiring.h"
@@ -164,6 +165,7 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
     ConsoleWiring::attach(*this);
     ContactFilesWiring::attach(*this);
     LegacyImportWiring::attach(*this);
+    CalendarWiring::attach(*this);
     // Every page exists now: the look, the place and the pages' layout.
     m_look->start();
 

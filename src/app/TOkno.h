@@ -220,6 +220,7 @@ public:
     static void prepareSettings();
     // The language index: 0 Polish, 1 English, 2 Russian; by default from the locale.
     static int defaultLanguage();
+    int language() const { return m_language; }
 
 signals:
     // A number arrived to be dialled (the dialling window opens).

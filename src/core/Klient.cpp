@@ -1,5 +1,8 @@
 #include "Klient.h"
 
+#include "calendar/CalendarController.h"
+#include "calendar/ReminderFile.h"
+#include "calendar/Reminders.h"
 #include "consoles/ConsoleController.h"
 #include "consoles/KonsolaPolaczenController.h"
 #include "consoles/UsersDirectory.h"
@@ -71,6 +74,8 @@ Klient::Klient(QObject *parent)
     , m_gsmLines(std::make_unique<GsmLines>(*m_settings))
     , m_smsSender(std::make_unique<SmsSender>(*m_link, *m_gsmLines, *m_session, m_contacts->central()))
     , m_storedSms(std::make_unique<StoredSms>(*m_link, *m_session, *m_history, *m_sms))
+    , m_reminders(std::make_unique<Reminders>(ReminderFile::userPath(), ReminderFile::besideProgramPath()))
+    , m_calendar(std::make_unique<CalendarController>())
     , m_fastDial(std::make_unique<FastDialTable>(*m_registry))
     , m_operatorConsole(std::make_unique<ConsoleController>(ConsoleController::Parts{
           *m_registry, *m_usersDirectory, *m_usersModel, *m_ownPhones, *m_callControl, *m_calls}))

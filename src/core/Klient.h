@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CalendarController;
 class CallControl;
 class FastDialTable;
 class ConsoleController;
@@ -29,6 +30,7 @@ class LoginSession;
 class NumberNames;
 class OwnPhonesModel;
 class RegistryToolbox;
+class Reminders;
 class Settings;
 class StoredMessages;
 class UdpChannel;
@@ -99,6 +101,9 @@ public:
     FastDialTable &fastDial() { return *m_fastDial; }
     // The operator console's board of telephone tiles.
     ConsoleController &operatorConsole() { return *m_operatorConsole; }
+    // The "Terminarz" reminders and the maker's calendar application.
+    Reminders &reminders() { return *m_reminders; }
+    CalendarController &calendar() { return *m_calendar; }
     // The connection console: one per process, which this client feeds while it lives.
     KonsolaPolaczenController &connectionConsole();
 
@@ -158,6 +163,8 @@ private:
     std::unique_ptr<GsmLines> m_gsmLines;
     std::unique_ptr<SmsSender> m_smsSender;
     std::unique_ptr<StoredSms> m_storedSms;
+    std::unique_ptr<Reminders> m_reminders;
+    std::unique_ptr<CalendarController> m_calendar;
     std::unique_ptr<FastDialTable> m_fastDial;
     std::unique_ptr<ConsoleController> m_operatorConsole;
     std::unique_ptr<Dbsynchronizer> m_synchronizer;
