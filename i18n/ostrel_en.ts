@@ -18,6 +18,11 @@
         <source>F1  Pomoc programu</source>
         <translation>F1  Program help</translation>
     </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="23"/>
+        <source>Pobierz wiadomości Dizeruz</source>
+        <translation>Download Dizeruz news</translation>
+    </message>
 </context>
 <context>
     <name>AudioIO</name>
@@ -85,6 +90,32 @@
         <location filename="../src/media/WaveInOut.cpp" line="13"/>
         <source>Urządzenie domyślne</source>
         <translation>Default device</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarController</name>
+    <message>
+        <location filename="../src/calendar/CalendarController.cpp" line="119"/>
+        <source>Czy zamknąć otwarte okna programu Kalendarz?</source>
+        <translation>Close the open windows of the Calendar program?</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOptions</name>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="20"/>
+        <source>Kalendarz</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="26"/>
+        <source>Uruchamiaj Kalendarz razem z CTI</source>
+        <translation>Start the Calendar together with CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="33"/>
+        <source>Port usługi &apos;Kalendarz&apos;</source>
+        <translation>&apos;Calendar&apos; service port</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1394,75 @@ Error code: </translation>
         <location filename="../src/media/RecordingsPage.cpp" line="129"/>
         <source>Zachowaj zaznaczone nagrania</source>
         <translation>Keep the selected recordings</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderList</name>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="11"/>
+        <source>Pn </source>
+        <translation>Mo </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="11"/>
+        <source>Wt </source>
+        <translation>Tu </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="12"/>
+        <source>Sr </source>
+        <translation>We </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="12"/>
+        <source>Cz </source>
+        <translation>Th </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="13"/>
+        <source>Pi </source>
+        <translation>Fr </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="13"/>
+        <source>So </source>
+        <translation>Sa </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="14"/>
+        <source>Ni </source>
+        <translation>Su </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="145"/>
+        <source> Cykl </source>
+        <translation> Weekly </translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindows</name>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="55"/>
+        <source>Powiadomienie</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="57"/>
+        <source>Powiadomienie: %1  %2</source>
+        <translation>Notification: %1  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="61"/>
+        <source>Terminarz</source>
+        <translation>Schedule</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <location filename="../src/calendar/Reminders.cpp" line="19"/>
+        <source>[nie dodano notatki do tego powiadomienia]</source>
+        <translation>[no note added for this announcement]</translation>
     </message>
 </context>
 <context>
@@ -2706,11 +2806,11 @@ Other numbers: without a leading zero.</translation>
         <location filename="../src/app/HelpFile.cpp" line="37"/>
         <location filename="../src/app/TOkno.cpp" line="128"/>
         <location filename="../src/app/TOkno.cpp" line="145"/>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
-        <location filename="../src/app/TOkno.cpp" line="674"/>
-        <location filename="../src/app/TOkno.cpp" line="722"/>
-        <location filename="../src/app/TOkno.cpp" line="799"/>
+        <location filename="../src/app/TOkno.cpp" line="264"/>
+        <location filename="../src/app/TOkno.cpp" line="378"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <location filename="../src/app/TrayIcon.cpp" line="45"/>
         <location filename="../src/app/TrayIcon.cpp" line="51"/>
         <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="94"/>
@@ -2759,9 +2859,30 @@ Other numbers: without a leading zero.</translation>
         <translation>Voice mail</translation>
     </message>
     <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="36"/>
+        <source>KALENDARZ</source>
+        <translation>CALENDAR</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="37"/>
+        <source>Kalendarz</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="47"/>
         <location filename="../src/app/SettingsArea.cpp" line="39"/>
         <source>Terminarz</source>
         <translation>Calendar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="78"/>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="78"/>
+        <source>Tervalo jest niedostępny.</source>
+        <translation>Tervalo is not available.</translation>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="40"/>
@@ -2798,7 +2919,7 @@ Other numbers: without a leading zero.</translation>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="36"/>
-        <location filename="../src/app/TOkno.cpp" line="340"/>
+        <location filename="../src/app/TOkno.cpp" line="344"/>
         <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Users</translation>
@@ -3089,7 +3210,7 @@ Other numbers: without a leading zero.</translation>
         <translation type="vanished">(no description)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="674"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -3097,32 +3218,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Contact the CTI server administrator</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Zmiana języka</source>
         <translation>Language change</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>A restart is required. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="722"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Wait until the Dizeruz news have been fetched</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Confirm closing</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Do you want to quit the program?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="800"/>
+        <location filename="../src/app/TOkno.cpp" line="786"/>
         <source>Bląd</source>
         <translation>Error</translation>
     </message>
@@ -3794,6 +3915,99 @@ The password has not been changed</translation>
         <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TerminarzPage</name>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="28"/>
+        <source>Pn</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="28"/>
+        <source>Wt</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="29"/>
+        <source>Śr</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="29"/>
+        <source>Cz</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="30"/>
+        <source>Pi</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="30"/>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="31"/>
+        <source>Ni</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="36"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="50"/>
+        <source>Edycja notatki do powiadomienia</source>
+        <translation>Edit a notification note</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="56"/>
+        <source>Notatka do powiadomienia:</source>
+        <translation>Note for the notification:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="62"/>
+        <source>Dodaj powiadomienie</source>
+        <translation>Add notification</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="78"/>
+        <source>Dnia:</source>
+        <translation>On:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="81"/>
+        <source>W dzień tygodnia:</source>
+        <translation>On weekdays:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="96"/>
+        <source>Co tydzień</source>
+        <translation>Every week</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="150"/>
+        <source>Usuń z listy</source>
+        <translation>Remove from list</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="157"/>
+        <source>Zmień notatkę</source>
+        <translation>Change note</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="211"/>
+        <source>Wszystkie pozycje na liście terminarza są już zajęte</source>
+        <translation>All items on schedule list are already busy</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="212"/>
+        <source>Zaznacz przynajmniej jeden z dni tygodnia</source>
+        <translation>Please select at least one of days of the week</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,11 @@
         <source>F1  Pomoc programu</source>
         <translation>F1  Справка</translation>
     </message>
+    <message>
+        <location filename="../src/app/AboutPage.cpp" line="23"/>
+        <source>Pobierz wiadomości Dizeruz</source>
+        <translation>Загрузить новости Dizeruz</translation>
+    </message>
 </context>
 <context>
     <name>AudioIO</name>
@@ -85,6 +90,32 @@
         <location filename="../src/media/WaveInOut.cpp" line="13"/>
         <source>Urządzenie domyślne</source>
         <translation>Устройство по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarController</name>
+    <message>
+        <location filename="../src/calendar/CalendarController.cpp" line="119"/>
+        <source>Czy zamknąć otwarte okna programu Kalendarz?</source>
+        <translation>Закрыть открытые окна программы «Календарь»?</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarOptions</name>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="20"/>
+        <source>Kalendarz</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="26"/>
+        <source>Uruchamiaj Kalendarz razem z CTI</source>
+        <translation>Запускать Календарь вместе с CTI</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/CalendarOptions.cpp" line="33"/>
+        <source>Port usługi &apos;Kalendarz&apos;</source>
+        <translation>Порт службы «Календарь»</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1394,75 @@ Kod błędu: </source>
         <location filename="../src/media/RecordingsPage.cpp" line="129"/>
         <source>Zachowaj zaznaczone nagrania</source>
         <translation>Сохранить выбранные записи</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderList</name>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="11"/>
+        <source>Pn </source>
+        <translation>Пн </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="11"/>
+        <source>Wt </source>
+        <translation>Вт </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="12"/>
+        <source>Sr </source>
+        <translation>Ср </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="12"/>
+        <source>Cz </source>
+        <translation>Чт </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="13"/>
+        <source>Pi </source>
+        <translation>Пт </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="13"/>
+        <source>So </source>
+        <translation>Сб </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="14"/>
+        <source>Ni </source>
+        <translation>Вс </translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderList.cpp" line="145"/>
+        <source> Cykl </source>
+        <translation> Еженедельно </translation>
+    </message>
+</context>
+<context>
+    <name>ReminderWindows</name>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="55"/>
+        <source>Powiadomienie</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="57"/>
+        <source>Powiadomienie: %1  %2</source>
+        <translation>Напоминание: %1  %2</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/ReminderWindows.cpp" line="61"/>
+        <source>Terminarz</source>
+        <translation>Планировщик</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <location filename="../src/calendar/Reminders.cpp" line="19"/>
+        <source>[nie dodano notatki do tego powiadomienia]</source>
+        <translation>[к этому напоминанию не добавлена заметка]</translation>
     </message>
 </context>
 <context>
@@ -2706,11 +2806,11 @@ Pozostałe numery: bez zera na początku.</source>
         <location filename="../src/app/HelpFile.cpp" line="37"/>
         <location filename="../src/app/TOkno.cpp" line="128"/>
         <location filename="../src/app/TOkno.cpp" line="145"/>
-        <location filename="../src/app/TOkno.cpp" line="260"/>
-        <location filename="../src/app/TOkno.cpp" line="374"/>
-        <location filename="../src/app/TOkno.cpp" line="674"/>
-        <location filename="../src/app/TOkno.cpp" line="722"/>
-        <location filename="../src/app/TOkno.cpp" line="799"/>
+        <location filename="../src/app/TOkno.cpp" line="264"/>
+        <location filename="../src/app/TOkno.cpp" line="378"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
+        <location filename="../src/app/TOkno.cpp" line="785"/>
         <location filename="../src/app/TrayIcon.cpp" line="45"/>
         <location filename="../src/app/TrayIcon.cpp" line="51"/>
         <location filename="../src/contacts/LegacyAddressBookImport.cpp" line="94"/>
@@ -2759,9 +2859,30 @@ Pozostałe numery: bez zera na początku.</source>
         <translation>Голос. почта</translation>
     </message>
     <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="36"/>
+        <source>KALENDARZ</source>
+        <translation>КАЛЕНДАРЬ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="37"/>
+        <source>Kalendarz</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="47"/>
         <location filename="../src/app/SettingsArea.cpp" line="39"/>
         <source>Terminarz</source>
         <translation>Ежедневник</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="78"/>
+        <source>Błąd</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CalendarWiring.cpp" line="78"/>
+        <source>Tervalo jest niedostępny.</source>
+        <translation>Tervalo недоступен.</translation>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="40"/>
@@ -2798,7 +2919,7 @@ Pozostałe numery: bez zera na początku.</source>
     </message>
     <message>
         <location filename="../src/app/SettingsArea.cpp" line="36"/>
-        <location filename="../src/app/TOkno.cpp" line="340"/>
+        <location filename="../src/app/TOkno.cpp" line="344"/>
         <location filename="../src/app/TrayIcon.cpp" line="73"/>
         <source>Użytkownicy</source>
         <translation>Пользователи</translation>
@@ -3089,7 +3210,7 @@ Pozostałe numery: bez zera na początku.</source>
         <translation type="vanished">(нет описания)</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="674"/>
+        <location filename="../src/app/TOkno.cpp" line="660"/>
         <location filename="../src/link/LoginSession.cpp" line="95"/>
         <source>Nie posiadasz przypisanego numeru telefonu.
 Skontaktuj się z administratorem serwera CTI</source>
@@ -3097,32 +3218,32 @@ Skontaktuj się z administratorem serwera CTI</source>
 Обратитесь к администратору CTI-сервера</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Zmiana języka</source>
         <translation>Смена языка</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="700"/>
+        <location filename="../src/app/TOkno.cpp" line="686"/>
         <source>Wymagane ponowne uruchomienie, kontunuować?</source>
         <translation>Требуется перезапуск. Продолжить?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="722"/>
+        <location filename="../src/app/TOkno.cpp" line="708"/>
         <source>Poczekaj na pobranie wiadomości Dizeruz</source>
         <translation>Дождитесь загрузки новостей Dizeruz</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Potwierdzenie zamknięcia</source>
         <translation>Подтверждение закрытия</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="734"/>
+        <location filename="../src/app/TOkno.cpp" line="720"/>
         <source>Czy chcesz wyjść z programu?</source>
         <translation>Вы хотите выйти из программы?</translation>
     </message>
     <message>
-        <location filename="../src/app/TOkno.cpp" line="800"/>
+        <location filename="../src/app/TOkno.cpp" line="786"/>
         <source>Bląd</source>
         <translation>Ошибка</translation>
     </message>
@@ -3793,6 +3914,99 @@ Hasło nie zostało zmienione</source>
         <location filename="../src/telephony/TZamawianieNumeru.cpp" line="29"/>
         <source>Anuluj</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TerminarzPage</name>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="28"/>
+        <source>Pn</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="28"/>
+        <source>Wt</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="29"/>
+        <source>Śr</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="29"/>
+        <source>Cz</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="30"/>
+        <source>Pi</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="30"/>
+        <source>So</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="31"/>
+        <source>Ni</source>
+        <translation>Вс</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="36"/>
+        <source>Ostrel</source>
+        <translation>Ostrel</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="50"/>
+        <source>Edycja notatki do powiadomienia</source>
+        <translation>Изменение заметки напоминания</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="56"/>
+        <source>Notatka do powiadomienia:</source>
+        <translation>Заметка к напоминанию:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="62"/>
+        <source>Dodaj powiadomienie</source>
+        <translation>Добавить напоминание</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="78"/>
+        <source>Dnia:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="81"/>
+        <source>W dzień tygodnia:</source>
+        <translation>В дни недели:</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="96"/>
+        <source>Co tydzień</source>
+        <translation>Каждую неделю</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="150"/>
+        <source>Usuń z listy</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="157"/>
+        <source>Zmień notatkę</source>
+        <translation>Изменить заметку</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="211"/>
+        <source>Wszystkie pozycje na liście terminarza są już zajęte</source>
+        <translation>Все позиции списка планировщика уже заняты</translation>
+    </message>
+    <message>
+        <location filename="../src/calendar/TerminarzPage.cpp" line="212"/>
+        <source>Zaznacz przynajmniej jeden z dni tygodnia</source>
+        <translation>Отметьте хотя бы один день недели</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The main window's part of the link: the connection fields, the connect button,
 // the status label, the indicators and the debug window's toggle.
 
+#include "app/AboutPage.h"
 #include "app/ConfigPage.h"
 #include "app/SettingsArea.h"
 #include "app/TFormDebug.h"
@@ -55,6 +56,7 @@ private slots:
     void cleanup();
 
     void startsConnectingToTheStoredServer();
+    void newsButtonRunsTheNewsThread();
     void calendarKeyAndReminderPage_data();
     void calendarKeyAndReminderPage();
     void editedFieldIsPendingUntilEnter();
@@ -109,6 +111,20 @@ void tst_MainWindow::cleanup()
     m_okno.reset();
     m_debug.reset();
     m_boxes.reset();
+}
+
+void tst_MainWindow::newsButtonRunsTheNewsThread()
+{
+    // Beside the tests there is no news library: each run ends silently.
+    QPushButton *news = m_okno->pagesArea()->pages().about->newsButton();
+    QTRY_VERIFY(news->isEnabled());
+    news->click();
+    QVERIFY(!news->isEnabled());
+    m_okno->Zamknij1Click();
+    QVERIFY(m_okno->isVisible());
+    QVERIFY(!m_boxes->boxes.isEmpty());
+    QCOMPARE(m_boxes->boxes.last().text, QStringLiteral("Poczekaj na pobranie wiadomości Dizeruz"));
+    QTRY_VERIFY(news->isEnabled());
 }
 
 void tst_MainWindow::calendarKeyAndReminderPage_data()

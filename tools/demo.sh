@@ -177,6 +177,13 @@ if [ ! -f "$REMINDERS" ]; then
     for _ in 1 2 3 4 5 6 7 8; do printf '1899-12-30&00:00:00&0&0&0&0&&\r\n'; done
   } > "$REMINDERS"
 fi
+# The vendor's news: the news library asks the demo's news server.
+NEWS_PORT=$((PORT + 7))
+NEWS_KEY="$SETTINGS_DIR/user/Quorix Sp. z o.o./QuorixNews/Settings.ini"
+if [ ! -f "$NEWS_KEY" ]; then
+  mkdir -p "$(dirname "$NEWS_KEY")"
+  printf '[General]\nAdres%%20IP%%20serwera=127.0.0.1\nPort%%20serwera=%s\n' "$NEWS_PORT" > "$NEWS_KEY"
+fi
 export OSTREL_SETTINGS_DIR="$SETTINGS_DIR"
 if [ -n "$VOIP" ]; then
   . "$ROOT/tools/sip/demo-voip.sh"
@@ -207,6 +214,7 @@ fi
 # telephone from another terminal: echo "offhook 101" > build/demo/simulator.in
 CONTROL="$DEMO_DIR/simulator.in"
 SIM=""
+NEWS=""
 CLIENT=""
 if [ -z "$SIMULATOR_RUNNING" ]; then
   rm -f "$CONTROL"
@@ -214,9 +222,11 @@ if [ -z "$SIMULATOR_RUNNING" ]; then
   "$BUILD/ostrel-ctisim" --port "$PORT" --db "$DB" --scenario "$ROOT/tools/simulator/demo.scenario" \
     > "$DEMO_DIR/logs/simulator.log" 2>&1 <> "$CONTROL" &
   SIM=$!
+  "$BUILD/ostrel-newssrv" --port "$NEWS_PORT" > "$DEMO_DIR/logs/news.log" 2>&1 &
+  NEWS=$!
 fi
 stop() {
-  kill $SIM $CLIENT ${SIP_EXCHANGE:-} 2>/dev/null || true
+  kill $SIM ${NEWS:-} $CLIENT ${SIP_EXCHANGE:-} 2>/dev/null || true
   if [ -n "$PULSE_STARTED" ]; then
     OSTREL_PULSE_TEST_STATE="$DEMO_DIR/pulse" "$ROOT/tools/pulse-test-server.sh" stop >/dev/null 2>&1 || true
   fi

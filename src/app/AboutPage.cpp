@@ -20,5 +20,8 @@ AboutPage::AboutPage(QWidget *parent)
     m_btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(m_btnHelp, &QPushButton::clicked, this, &AboutPage::helpRequested);
     layout->addWidget(m_btnHelp, 0, Qt::AlignLeft);
+    m_btnNews = new QPushButton(tr("Pobierz wiadomości Dizeruz"), this);
+    m_btnNews->setObjectName(QStringLiteral("btnWiadomosciQuorix"));
+    layout->addWidget(m_btnNews, 0, Qt::AlignLeft);
     layout->addStretch(1);
 }

@@ -13,11 +13,14 @@ public:
     explicit AboutPage(QWidget *parent = nullptr);
 
     QPushButton *helpButton() const { return m_btnHelp; }
+    // "Pobierz wiadomości Dizeruz": the vendor's news, now.
+    QPushButton *newsButton() const { return m_btnNews; }
 
 signals:
     void helpRequested();
 
 private:
     QPushButton *m_btnHelp = nullptr;
+    QPushButton *m_btnNews = nullptr;
     QLabel *m_wersjaProgramu = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "LegacyImportWiring.h"
 #include "MainFace.h"
 #include "MainShortcuts.h"
+#include "NewsWiring.h"
 #include "RecordingWiring.h"
 #include "SettingsArea.h"
 #include "SmsWiring.h"
@@ -178,6 +179,9 @@ TOkno::TOkno(const StartUp &startUp, QWidget *parent)
 
     // 17: connect.
     link().GuzikPolaczClick();
+
+    // 18: the vendor's news.
+    NewsWiring::attach(*this);
 
     m_timerAfterStartup = new QTimer(this);
     m_timerAfterStartup->setObjectName(QStringLiteral("TimerAfterStartup"));
