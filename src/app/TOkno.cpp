@@ -2,9 +2,9 @@
 
 #include "AboutPage.h"
 #include "AutoHide.h"
+#include "CalendarWiring.h"
 #include "CallPanel.h"
 #include "ConfigPage.h"
-#include "CalendarWiring.h"
 #include "ConnectionConsoleWiring.h"
 #include "ConsoleWiring.h"
 #include "ContactFilesWiring.h"
