@@ -64,7 +64,6 @@ void wireCalendar(TOkno &window)
     CalendarController &calendar = window.klient().calendar();
     auto *holder = new CalendarWindowsHolder(&window);
     calendar.setWindows(&holder->windows);
-    QObject::connect(holder, &QObject::destroyed, &window, [&calendar] { calendar.setWindows(nullptr); });
 
     QToolButton *key = addCalendarKey(*window.callPanel());
     auto *options = new CalendarOptions(window.typedSettings(), calendar, window.configPage());
@@ -92,9 +91,11 @@ void wireCalendar(TOkno &window)
     });
     QObject::connect(&window, &TOkno::sessionEnding, &calendar, [&calendar] { calendar.setSessionEnding(true); });
     QObject::connect(&window, &TOkno::closing, &calendar, &CalendarController::CloseCalendarWindows);
+    // The client outlives the window's parts by a moment: it forgets them first.
     QObject::connect(&window, &TOkno::destroying, &calendar, [&calendar] {
         calendar.OnStarted = nullptr;
         calendar.OnStartFailed = nullptr;
+        calendar.setWindows(nullptr);
     });
 }
 

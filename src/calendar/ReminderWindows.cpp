@@ -87,5 +87,6 @@ void ReminderWindows::stopSoundAfterLast()
 void ReminderWindows::closeAll()
 {
     for (TFormWiadomosc *window : windows())
-        window->close();
+        if (window->isVisible())
+            window->close();
 }
