@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>CQuorixNewsCfgDlg</name>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="21"/>
+        <source>Nie pokazuj wiadomości w przyszłości</source>
+        <translation>Do not show news in the future</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="22"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="25"/>
+        <source>Konfiguracja serwera</source>
+        <translation>Server configuration</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="31"/>
+        <source>Serwer wiadomości</source>
+        <translation>News server</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="33"/>
+        <source>Adres IP:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="34"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="36"/>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorixNewsDlg</name>
+    <message>
+        <location filename="../src/news/CQuorixNewsDlg.cpp" line="32"/>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>CalendarController</name>
     <message>
         <location filename="../src/calendar/CalendarController.cpp" line="119"/>
@@ -526,6 +572,133 @@ Error code: </translation>
         <location filename="../src/widgets/ColourScheme.cpp" line="37"/>
         <source>Biały</source>
         <translation>White</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="56"/>
+        <source>biblioteka wiadomości</source>
+        <translation>news library</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="58"/>
+        <source>biblioteka VoIP</source>
+        <translation>VoIP library</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="64"/>
+        <source>dźwięk</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="67"/>
+        <source>pomoc</source>
+        <translation>user guide</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="69"/>
+        <source>tłumaczenie angielskie</source>
+        <translation>English translation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="71"/>
+        <source>tłumaczenie rosyjskie</source>
+        <translation>Russian translation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="73"/>
+        <source>wtyczka ekranu Qt (xcb)</source>
+        <translation>Qt display plug-in (xcb)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="74"/>
+        <source>wtyczka dźwięku Qt (GStreamer)</source>
+        <translation>Qt sound plug-in (GStreamer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="79"/>
+        <source>jest</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="80"/>
+        <source>BRAK</source>
+        <translation>MISSING</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="54"/>
+        <source>Klient CTI: pokazuje, kto dzwoni, wybiera numery i steruje rozmowami telefonów
+centrali biurowej przez jej serwer CTI.
+</source>
+        <translation>CTI client: shows who is calling, dials numbers and controls the calls of the
+office exchange&apos;s telephones through its CTI server.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="58"/>
+        <source>Użycie: ostrel [--debug] [/call=NUMER | tel:NUMER | callto:NUMER]
+</source>
+        <translation>Usage: ostrel [--debug] [/call=NUMBER | tel:NUMBER | callto:NUMBER]
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="60"/>
+        <source>  /call=NUMER, tel:NUMER, callto:NUMER
+                   wybiera numer (gdy klient już działa, przekazuje mu go)
+  --debug          wypisuje komunikaty diagnostyczne na standardowe wyjście błędów
+  --check-install  sprawdza, czy program znajduje swoje biblioteki, dźwięki,
+                   pomoc i tłumaczenia
+  --version        wypisuje wersję
+  --help           wypisuje ten opis
+  --Restart        (sam program przy ponownym uruchomieniu: czeka na koniec
+                   poprzedniej kopii)
+</source>
+        <translation>  /call=NUMBER, tel:NUMBER, callto:NUMBER
+                   dials the number (a client already running is handed it)
+  --debug          prints the debug messages on standard error
+  --check-install  checks that the program finds its libraries, sounds,
+                   user guide and translations
+  --version        prints the version
+  --help           prints this description
+  --Restart        (the program itself when it restarts: waits for the end of
+                   the previous instance)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="71"/>
+        <source>Zmienne środowiskowe:
+  OSTREL_SETTINGS_DIR  folder ustawień w miejsce ~/.config i /etc/xdg
+                       (pliki w jego podfolderach user/ i machine/)
+  OSTREL_LOG_DIR       folder dziennika diagnostycznego
+  OSTREL_DEBUG=1       to samo co --debug
+</source>
+        <translation>Environment variables:
+  OSTREL_SETTINGS_DIR  settings folder in place of ~/.config and /etc/xdg
+                       (the files in its subfolders user/ and machine/)
+  OSTREL_LOG_DIR       folder of the diagnostic log
+  OSTREL_DEBUG=1       the same as --debug
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="78"/>
+        <source>Pliki:
+  ~/.config/Quorix/CTI/Klient.ini     ustawienia użytkownika
+  /etc/xdg/Quorix/CTI/Klient.ini      ustawienia domyślne komputera
+  ~/.local/share/ostrel/              terminarz, nagrania rozmów (Nagrania/),
+                                      pliki VoIP (voip/)
+  ~/.local/state/ostrel/logs/         dziennik diagnostyczny (Klient-RRRR_MM_DD.log)
+  folder programu (/usr/lib/ostrel/)  biblioteki, dźwięki (sounds/), pomoc (help/)
+</source>
+        <translation>Files:
+  ~/.config/Quorix/CTI/Klient.ini     the user&apos;s settings
+  /etc/xdg/Quorix/CTI/Klient.ini      the computer&apos;s default settings
+  ~/.local/share/ostrel/              reminders, call recordings (Nagrania/),
+                                      VoIP files (voip/)
+  ~/.local/state/ostrel/logs/         diagnostic log (Klient-YYYY_MM_DD.log)
+  the program&apos;s folder (/usr/lib/ostrel/)
+                                      libraries, sounds (sounds/), user guide (help/)
+</translation>
     </message>
 </context>
 <context>

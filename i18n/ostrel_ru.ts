@@ -93,6 +93,52 @@
     </message>
 </context>
 <context>
+    <name>CQuorixNewsCfgDlg</name>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="21"/>
+        <source>Nie pokazuj wiadomości w przyszłości</source>
+        <translation>Не показывать новости в дальнейшем</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="22"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="25"/>
+        <source>Konfiguracja serwera</source>
+        <translation>Настройка сервера</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="31"/>
+        <source>Serwer wiadomości</source>
+        <translation>Сервер новостей</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="33"/>
+        <source>Adres IP:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="34"/>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <location filename="../src/news/CQuorixNewsCfgDlg.cpp" line="36"/>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CQuorixNewsDlg</name>
+    <message>
+        <location filename="../src/news/CQuorixNewsDlg.cpp" line="32"/>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>CalendarController</name>
     <message>
         <location filename="../src/calendar/CalendarController.cpp" line="119"/>
@@ -526,6 +572,132 @@ Kod błędu: </source>
         <location filename="../src/widgets/ColourScheme.cpp" line="37"/>
         <source>Biały</source>
         <translation>Белый</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="56"/>
+        <source>biblioteka wiadomości</source>
+        <translation>библиотека новостей</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="58"/>
+        <source>biblioteka VoIP</source>
+        <translation>библиотека VoIP</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="64"/>
+        <source>dźwięk</source>
+        <translation>звук</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="67"/>
+        <source>pomoc</source>
+        <translation>справка</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="69"/>
+        <source>tłumaczenie angielskie</source>
+        <translation>английский перевод</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="71"/>
+        <source>tłumaczenie rosyjskie</source>
+        <translation>русский перевод</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="73"/>
+        <source>wtyczka ekranu Qt (xcb)</source>
+        <translation>модуль экрана Qt (xcb)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="74"/>
+        <source>wtyczka dźwięku Qt (GStreamer)</source>
+        <translation>звуковой модуль Qt (GStreamer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="79"/>
+        <source>jest</source>
+        <translation>есть</translation>
+    </message>
+    <message>
+        <location filename="../src/app/InstallCheck.cpp" line="80"/>
+        <source>BRAK</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="54"/>
+        <source>Klient CTI: pokazuje, kto dzwoni, wybiera numery i steruje rozmowami telefonów
+centrali biurowej przez jej serwer CTI.
+</source>
+        <translation>CTI-клиент: показывает, кто звонит, набирает номера и управляет звонками
+телефонов офисной АТС через её CTI-сервер.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="58"/>
+        <source>Użycie: ostrel [--debug] [/call=NUMER | tel:NUMER | callto:NUMER]
+</source>
+        <translation>Использование: ostrel [--debug] [/call=НОМЕР | tel:НОМЕР | callto:НОМЕР]
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="60"/>
+        <source>  /call=NUMER, tel:NUMER, callto:NUMER
+                   wybiera numer (gdy klient już działa, przekazuje mu go)
+  --debug          wypisuje komunikaty diagnostyczne na standardowe wyjście błędów
+  --check-install  sprawdza, czy program znajduje swoje biblioteki, dźwięki,
+                   pomoc i tłumaczenia
+  --version        wypisuje wersję
+  --help           wypisuje ten opis
+  --Restart        (sam program przy ponownym uruchomieniu: czeka na koniec
+                   poprzedniej kopii)
+</source>
+        <translation>  /call=НОМЕР, tel:НОМЕР, callto:НОМЕР
+                   набирает номер (уже запущенному клиенту передаёт его)
+  --debug          выводит отладочные сообщения в стандартный поток ошибок
+  --check-install  проверяет, находит ли программа свои библиотеки, звуки,
+                   справку и переводы
+  --version        выводит версию
+  --help           выводит это описание
+  --Restart        (сама программа при перезапуске: ждёт завершения
+                   предыдущей копии)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="71"/>
+        <source>Zmienne środowiskowe:
+  OSTREL_SETTINGS_DIR  folder ustawień w miejsce ~/.config i /etc/xdg
+                       (pliki w jego podfolderach user/ i machine/)
+  OSTREL_LOG_DIR       folder dziennika diagnostycznego
+  OSTREL_DEBUG=1       to samo co --debug
+</source>
+        <translation>Переменные окружения:
+  OSTREL_SETTINGS_DIR  папка настроек вместо ~/.config и /etc/xdg
+                       (файлы в её подпапках user/ и machine/)
+  OSTREL_LOG_DIR       папка диагностического журнала
+  OSTREL_DEBUG=1       то же, что --debug
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="78"/>
+        <source>Pliki:
+  ~/.config/Quorix/CTI/Klient.ini     ustawienia użytkownika
+  /etc/xdg/Quorix/CTI/Klient.ini      ustawienia domyślne komputera
+  ~/.local/share/ostrel/              terminarz, nagrania rozmów (Nagrania/),
+                                      pliki VoIP (voip/)
+  ~/.local/state/ostrel/logs/         dziennik diagnostyczny (Klient-RRRR_MM_DD.log)
+  folder programu (/usr/lib/ostrel/)  biblioteki, dźwięki (sounds/), pomoc (help/)
+</source>
+        <translation>Файлы:
+  ~/.config/Quorix/CTI/Klient.ini     настройки пользователя
+  /etc/xdg/Quorix/CTI/Klient.ini      настройки компьютера по умолчанию
+  ~/.local/share/ostrel/              напоминания, записи разговоров (Nagrania/),
+                                      файлы VoIP (voip/)
+  ~/.local/state/ostrel/logs/         диагностический журнал (Klient-ГГГГ_ММ_ДД.log)
+  папка программы (/usr/lib/ostrel/)  библиотеки, звуки (sounds/), справка (help/)
+</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,9 @@ private slots:
     void longMessageIsCutAtCharacterBoundary();
     void saveWritesNewestFirst();
     void terminalStaysQuiet();
+    void defaultFolderFollowsXdg_data();
+    void defaultFolderFollowsXdg();
+    void dayFileMakesItsFolder();
 
 private:
     DiagnosticLog &log() { return DiagnosticLog::instance(); }
@@ -146,6 +149,56 @@ void tst_DiagnosticLog::terminalStaysQuiet()
     QCOMPARE(asked, QStringList({QStringLiteral("ostrel")}));
     QVERIFY(ostrelDebug().isDebugEnabled());
     QLoggingCategory::setFilterRules(QStringLiteral("ostrel.debug.debug=false"));
+}
+
+void tst_DiagnosticLog::defaultFolderFollowsXdg_data()
+{
+    QTest::addColumn<QByteArray>("logDir");
+    QTest::addColumn<QByteArray>("stateHome");
+    QTest::addColumn<QString>("folder");
+    const QString home = QDir::homePath();
+    QTest::newRow("chosen folder") << QByteArray("/srv/logs") << QByteArray("/x/state") << "/srv/logs";
+    QTest::newRow("XDG state folder") << QByteArray() << QByteArray("/x/state") << "/x/state/ostrel/logs";
+    QTest::newRow("home's state folder") << QByteArray() << QByteArray() << home + "/.local/state/ostrel/logs";
+    // The XDG rules ignore a relative folder.
+    QTest::newRow("relative state folder") << QByteArray() << QByteArray("state") << home + "/.local/state/ostrel/logs";
+}
+
+void tst_DiagnosticLog::defaultFolderFollowsXdg()
+{
+    QFETCH(QByteArray, logDir);
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, folder);
+    const QByteArray savedLogDir = qgetenv("OSTREL_LOG_DIR");
+    const QByteArray savedStateHome = qgetenv("XDG_STATE_HOME");
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("OSTREL_LOG_DIR", logDir);
+    set("XDG_STATE_HOME", stateHome);
+    const QString found = DiagnosticLog::defaultDirectory();
+    log().setDirectory(QString());
+    const QString used = log().directory();
+    set("OSTREL_LOG_DIR", savedLogDir);
+    set("XDG_STATE_HOME", savedStateHome);
+    QCOMPARE(found, folder);
+    QCOMPARE(used, folder);
+}
+
+void tst_DiagnosticLog::dayFileMakesItsFolder()
+{
+    const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("state/ostrel/logs"));
+    log().setDirectory(folder);
+    log().setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0)); });
+    log().setFileOn(true);
+    logInfo("pierwsza");
+    QFile file(QDir(folder).filePath(QStringLiteral("Klient-2026_12_13.log")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("pierwsza\r\n"));
+    QVERIFY(QFile::remove(file.fileName()));
 }
 
 QTEST_GUILESS_MAIN(tst_DiagnosticLog)

@@ -78,6 +78,7 @@ std::unique_ptr<QProcess> tst_Instance::start(const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("OSTREL_SETTINGS_DIR"), m_dir.path());
+    env.insert(QStringLiteral("OSTREL_LOG_DIR"), m_dir.path());
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(m_dir.path());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -6,6 +6,7 @@
 #include "core/Klient.h"
 #include "foundation/CallMode.h"
 #include "foundation/ClientKeys.h"
+#include "foundation/DiagnosticLog.h"
 #include "foundation/Settings.h"
 #include "link/LoginSession.h"
 #include "link/PasswordCipher.h"
@@ -15,6 +16,7 @@
 #include "telephony/CallControl.h"
 #include "telephony/CallEvents.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +70,7 @@ void TestVoipBridge::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     qputenv("OSTREL_SETTINGS_DIR", m_dir->filePath(QStringLiteral("settings")).toLocal8Bit());
+    DiagnosticLog::instance().setDirectory(m_dir->filePath(QStringLiteral("logs")));
     for (const char *variable : {"SCRIPTED_VOIP_START_RESULT", "SCRIPTED_VOIP_OPTIONS_RESULT",
                                  "SCRIPTED_VOIP_CALL_RESULT", "SCRIPTED_VOIP_OVERCOUNT"})
         qunsetenv(variable);
@@ -268,10 +271,13 @@ void TestVoipBridge::optionRecord()
                  PasswordCipher::encipher(QStringLiteral("tajne"), m_klient->session().cipherKey()));
     start();
     const QString options = engineLog().value(1);
-    QCOMPARE(options, QStringLiteral("set_options log=v.log levels/reserved/port/expire/ice=0 0 0 5070 90 1 "
+    // A bare file name lies in the diagnostic log's folder.
+    QCOMPARE(options, QStringLiteral("set_options log=%1 levels/reserved/port/expire/ice=0 0 0 5070 90 1 "
                                      "proxy=(null) fixed=* registrar=sip:10.0.0.1 id=sip:123@10.0.0.1 "
                                      "id2=sip:123@10.0.0.1 user=123 realm=* password=tajne stun=stun.example "
-                                     "stun2=stun.example"));
+                                     "stun2=stun.example")
+                          .arg(m_dir->filePath(QStringLiteral("logs/v.log"))));
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("logs"))).isDir());
     QVERIFY(!settings.get(Keys::VoipPassword).contains(QStringLiteral("tajne")));
 }
 

@@ -247,6 +247,7 @@ LOGS="$DEMO_DIR/logs"
 echo "demo: client logged in as $LOGIN / demo; settings in $OSTREL_SETTINGS_DIR, day logs in $LOGS"
 mkdir -p "$LOGS"
 cd "$LOGS"
+export OSTREL_LOG_DIR="$LOGS"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   [ "$LOGIN" = jan ] || OUT="$OUT-$LOGIN"
   mkdir -p "$OUT"

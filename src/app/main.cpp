@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "TFormDebug.h"
 #include "TOkno.h"
 #include "TOknoInfo.h"
@@ -31,6 +32,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -139,10 +141,16 @@ int runProgram(QApplication &app, const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // Answered on the terminal: no display, no window, no second instance's hand-over.
+    if (const std::optional<int> answered = CommandLine::answer(argc, argv))
+        return *answered;
+
     QApplication app(argc, argv);
     const QStringList arguments = DebugLog::setUp(QApplication::arguments());
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     QApplication::setOrganizationName(QStringLiteral("Quorix"));
+    // The desktop entry's name: Wayland's application id, and the icon a shell shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.quorix.Ostrel"));
     QApplication::setApplicationVersion(CtiLink::versionText());
     QApplication::setQuitOnLastWindowClosed(true);
 

@@ -11,10 +11,15 @@ namespace CallParameter {
 
 constexpr int kSlotSize = 256;
 
-// The number of the last "/call=" parameter after the program path, or empty.
+// The number of the last "/call=", "tel:" or "callto:" parameter after the
+// program path, or empty.
 QString scanNumber(const QStringList &arguments);
-// One parameter's number: lower-cased, after "/call=" and the first ":", %XX
-// decoded, a leading "+" as "00", then only 0-9 * # , p kept.
+// One parameter's number. "/call=": lower-cased, after "/call=" and the first
+// ":", %XX decoded, a leading "+" as "00", then only 0-9 * # , p kept.
+// "tel:" / "callto:" (a desktop's link, "//" allowed): %XX decoded, parameters
+// after ";" or "?" dropped, blanks - . ( ) dropped, a leading "+" as "00";
+// empty when anything else but 0-9 * # remains, an escape is broken, or there
+// are more than 32 characters.
 QString numberOf(const QString &parameter);
 
 // Each parameter in a 256-byte slot, NUL-terminated, cut to 255 bytes.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cstdarg>
@@ -110,8 +111,11 @@ void DiagnosticLog::appendToDayFile(const QDate &date, const QString &line)
 {
     // Opened, appended and closed for every line so the file is complete if the
     // program stops. A file that cannot be written loses the line silently.
-    QFile file(QDir(directory()).filePath(dayFileName(date)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QString folder = directory();
+    QFile file(QDir(folder).filePath(dayFileName(date)));
+    // The folder is made at the first line that needs it, not at every start.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+        (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Append)))
         return;
     file.write(line.toUtf8());
     file.write("\r\n", 2);
@@ -119,7 +123,19 @@ void DiagnosticLog::appendToDayFile(const QDate &date, const QString &line)
 
 QString DiagnosticLog::directory() const
 {
-    return m_directory.isEmpty() ? QDir::currentPath() : m_directory;
+    return m_directory.isEmpty() ? defaultDirectory() : m_directory;
+}
+
+QString DiagnosticLog::defaultDirectory()
+{
+    if (QString chosen = qEnvironmentVariable("OSTREL_LOG_DIR"); !chosen.isEmpty())
+        return chosen;
+    // The XDG state folder: started from the menu, the working folder is the
+    // home folder, and beside the program nothing may be written.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/ostrel/logs");
 }
 
 void DiagnosticLog::setClock(std::function<QDateTime()> clock)
@@ -179,6 +195,7 @@ void DiagnosticLog::clear()
 bool DiagnosticLog::saveTo(const QString &path) const
 {
     QFile file(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     for (const QString &text : m_lines) {

@@ -49,9 +49,11 @@ public:
     static QString saveFileName(const QTime &time);
     static QString formatLine(const QTime &time, const QString &message);
 
-    // The day files lie in the current directory unless a folder is set.
+    // The day files lie in defaultDirectory() unless a folder is set.
     void setDirectory(const QString &dir) { m_directory = dir; }
     QString directory() const;
+    // $OSTREL_LOG_DIR, else $XDG_STATE_HOME/ostrel/logs (~/.local/state/ostrel/logs).
+    static QString defaultDirectory();
     // Tests replace the clock to cross midnight.
     void setClock(std::function<QDateTime()> clock);
 

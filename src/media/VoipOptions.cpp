@@ -1,7 +1,11 @@
 #include "VoipOptions.h"
 
 #include "foundation/ClientKeys.h"
+#include "foundation/DiagnosticLog.h"
 #include "foundation/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 int numberOf(const QString &text, int fallback)
@@ -19,6 +23,15 @@ QString VoipOptions::withSip(const QString &text)
     if (text.isEmpty() || text.startsWith(kSip))
         return text;
     return kSip + text;
+}
+
+QString VoipOptions::logFilePath(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return name;
+    QString path = QDir(DiagnosticLog::instance().directory()).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
 }
 
 QString VoipOptions::uriOf(const QString &name, const QString &registrar)
@@ -64,7 +77,7 @@ QString VoipOptions::text(Field field) const
 
 void VoipOptions::rebuild(Settings &settings, const QString &password, bool vendorNetwork)
 {
-    setText(LogFile, settings.get(Keys::VoipLogFileName));
+    setText(LogFile, logFilePath(settings.get(Keys::VoipLogFileName)));
     m_record.sip_log_level = vendorNetwork ? qBound(0, numberOf(settings.get(Keys::VoipLogSipLevel), 0), 6) : 0;
     m_record.app_log_level = vendorNetwork ? qBound(0, numberOf(settings.get(Keys::VoipLogAppLevel), 0), 6) : 0;
     m_record.reserved = 0;

@@ -36,6 +36,9 @@ public:
     // "sip:" name unchanged, else "sip:" + name and, without an "@", "@" + the
     // registrar (without its "sip:").
     static QString uriOf(const QString &name, const QString &registrar);
+    // The engine's log file: a bare or relative name lies in the diagnostic log's
+    // folder (made when missing), not in whatever folder the program was started from.
+    static QString logFilePath(const QString &name);
 
     // Every field from the settings; `vendorNetwork` lets log levels above 0 through.
     void rebuild(Settings &settings, const QString &password, bool vendorNetwork);

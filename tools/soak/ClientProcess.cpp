@@ -90,6 +90,8 @@ bool ClientProcess::start(const Setup &setup, QString &error)
     // even when the client has to be killed.
     env.insert(QStringLiteral("TMPDIR"), temporary);
     env.remove(QStringLiteral("OSTREL_SCREENSHOT_DIR"));
+    // The day log (--client-log) stays in the run's working folder.
+    env.insert(QStringLiteral("OSTREL_LOG_DIR"), work);
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(work);
     m_outputFile = QDir(setup.folder).filePath(QStringLiteral("client-output.txt"));
