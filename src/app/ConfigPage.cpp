@@ -9,6 +9,7 @@
 #include "link/PasswordChange.h"
 #include "link/PasswordCipher.h"
 #include "link/TChangePassword.h"
+#include "widgets/PendingField.h"
 #include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
@@ -21,8 +22,6 @@
 #include <QTreeView>
 
 namespace {
-
-const char *const kPendingProperty = "pending";
 
 bool isAddressKey(const QKeyEvent *key)
 {
@@ -152,15 +151,12 @@ void ConfigPage::bindSettings(UstawBinder &binder)
 
 bool ConfigPage::isPending(const QLineEdit *field)
 {
-    return field->property(kPendingProperty).toBool();
+    return PendingField::isPending(field);
 }
 
 void ConfigPage::markPending(QLineEdit *field)
 {
-    field->setProperty(kPendingProperty, true);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, kPendingColour);
-    field->setPalette(palette);
+    PendingField::mark(field);
     // A new server or login means new users, contacts and phones.
     if (field != m_mojPass)
         emit m_klient.link().listsReloadRequested();
@@ -168,8 +164,7 @@ void ConfigPage::markPending(QLineEdit *field)
 
 void ConfigPage::clearPending(QLineEdit *field)
 {
-    field->setProperty(kPendingProperty, false);
-    field->setPalette(QPalette());
+    PendingField::clear(field);
 }
 
 void ConfigPage::takeOverServer()

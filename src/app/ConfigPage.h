@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/PendingField.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ class ConfigPage : public QWidget
     Q_OBJECT
 public:
     // The colour of a field whose value is not yet in force.
-    static constexpr QColor kPendingColour{255, 136, 136};
+    static constexpr QColor kPendingColour = PendingField::kColour;
 
     ConfigPage(Klient &klient, UstawBinder &binder, QWidget *parent = nullptr);
 

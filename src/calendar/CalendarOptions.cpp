@@ -4,17 +4,12 @@
 
 #include "foundation/CalendarKeys.h"
 #include "foundation/Settings.h"
+#include "widgets/PendingField.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-
-namespace {
-
-const QColor kPendingColour(255, 136, 136);
-
-} // namespace
 
 CalendarOptions::CalendarOptions(Settings &settings, CalendarController &controller, QWidget *parent)
     : QGroupBox(tr("Kalendarz"), parent)
@@ -37,13 +32,13 @@ CalendarOptions::CalendarOptions(Settings &settings, CalendarController &control
     m_controller.setAutoStart(autoStart);
     m_port->setText(m_settings.get(Keys::PortTcpCal));
     connect(m_autoStart, &QCheckBox::toggled, this, &CalendarOptions::autoStartClicked);
-    connect(m_port, &QLineEdit::textEdited, this, [this] { paintPort(true); });
+    connect(m_port, &QLineEdit::textEdited, this, [this] { PendingField::mark(m_port); });
     connect(m_port, &QLineEdit::returnPressed, this, &CalendarOptions::takeOverPort);
 }
 
 bool CalendarOptions::isPortPending() const
 {
-    return m_pending;
+    return PendingField::isPending(m_port);
 }
 
 void CalendarOptions::autoStartClicked(bool on)
@@ -61,13 +56,5 @@ void CalendarOptions::takeOverPort()
         m_port->setText(QString::number(port));
     }
     m_settings.set(Keys::PortTcpCal, QString::number(port));
-    paintPort(false);
-}
-
-void CalendarOptions::paintPort(bool pending)
-{
-    m_pending = pending;
-    QPalette palette = m_port->palette();
-    palette.setColor(QPalette::Base, pending ? kPendingColour : QColor(Qt::white));
-    m_port->setPalette(palette);
+    PendingField::clear(m_port);
 }

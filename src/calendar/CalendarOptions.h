@@ -27,11 +27,9 @@ public:
 
 private:
     void autoStartClicked(bool on);
-    void paintPort(bool pending);
 
     Settings &m_settings;
     CalendarController &m_controller;
     QCheckBox *m_autoStart = nullptr;
     QLineEdit *m_port = nullptr;
-    bool m_pending = false;
 };

@@ -5,6 +5,7 @@
 #include "foundation/ClientKeys.h"
 #include "link/LoginSession.h"
 #include "link/PasswordCipher.h"
+#include "widgets/PendingField.h"
 #include "widgets/UstawBinder.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kPendingProperty = "pending";
 } // namespace
 
 VoipConfigPage::VoipConfigPage(VoipModule &voip, UstawBinder &binder, LoginSession &session, QWidget *parent)
@@ -127,23 +127,19 @@ void VoipConfigPage::bindFields(LoginSession &session)
 
 bool VoipConfigPage::isPending(const QLineEdit *edit) const
 {
-    return edit->property(kPendingProperty).toBool();
+    return PendingField::isPending(edit);
 }
 
 void VoipConfigPage::markPending(QLineEdit *edit)
 {
     if (m_loading)
         return;
-    edit->setProperty(kPendingProperty, true);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, kPendingColour);
-    edit->setPalette(palette);
+    PendingField::mark(edit);
 }
 
 void VoipConfigPage::save(const Field &entry)
 {
-    entry.edit->setProperty(kPendingProperty, false);
-    entry.edit->setPalette(QPalette());
+    PendingField::clear(entry.edit);
     m_binder.ustaw(QString::fromLatin1(entry.key), 1);
     m_voip.rebuildOptions();
 }
@@ -151,8 +147,7 @@ void VoipConfigPage::save(const Field &entry)
 void VoipConfigPage::saveAll()
 {
     for (const Field &entry : m_fields) {
-        entry.edit->setProperty(kPendingProperty, false);
-        entry.edit->setPalette(QPalette());
+        PendingField::clear(entry.edit);
         m_binder.ustaw(QString::fromLatin1(entry.key), 1);
     }
 }

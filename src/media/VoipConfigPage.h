@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/PendingField.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -21,7 +23,7 @@ class VoipConfigPage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr QColor kPendingColour{255, 136, 136};
+    static constexpr QColor kPendingColour = PendingField::kColour;
 
     VoipConfigPage(VoipModule &voip, UstawBinder &binder, LoginSession &session, QWidget *parent = nullptr);
 
