@@ -58,6 +58,8 @@ void tst_Instance::initTestCase()
     settings.writeInteger(QStringLiteral("WlacLogz"), 1);
     settings.writeInteger(QStringLiteral("WlaczLog"), 1);
     settings.writeInteger(QStringLiteral("language"), 0);
+    // The news library lies beside the program: without this it would ask the vendor's server.
+    settings.writeInteger(QStringLiteral("PokazywaniePowiadomien"), 0);
     // Filled in, so that no box waits for an answer.
     settings.writeString(QStringLiteral("LoginDB"), QStringLiteral("jan"));
 }

@@ -49,6 +49,8 @@ bool ClientProcess::writeSettings(const Setup &setup, QString &error)
         settings.setValue(QStringLiteral("Serwer"), kServer);
         settings.setValue(QStringLiteral("port_tcp"), QString::number(setup.serverPort));
         settings.setValue(QStringLiteral("LoginDB"), setup.login);
+        // The news library lies beside the program: without this it would ask the vendor's server.
+        settings.setValue(QStringLiteral("PokazywaniePowiadomien"), 0);
         // The client deciphers with its CipherKey setting, which is left at the default.
         settings.setValue(QStringLiteral("PassDB"),
                           PasswordCipher::encipher(setup.password, PasswordCipher::kDefaultKey));
